@@ -1,0 +1,138 @@
+#include "chisq/de_integrate.h"
+
+#include "chisq/de_transform.h"
+#include "chisq/density.h"
+#include "runtime/console_output.h"
+#include "runtime/extended.h"
+
+namespace chisq {
+
+using rt::Extended;
+using rt::ToDouble;
+
+namespace {
+
+// "クリカエシ　カイスウ　オ－バ－" (the repetition count is exceeded) in
+// code page 932, ideographic spaces and full-width hyphen-minus included.
+#define CHISQ_LIMIT_WORDS                                                     \
+    "\x83\x4E\x83\x8A\x83\x4A\x83\x47\x83\x56\x81\x40\x83\x4A\x83\x43" \
+    "\x83\x58\x83\x45\x81\x40\x83\x49\x81\x7C\x83\x6F\x81\x7C"
+constexpr char kSearchLimitBytes[] = "         " CHISQ_LIMIT_WORDS "  @1";
+constexpr char kRefinementLimitBytes[] = "            " CHISQ_LIMIT_WORDS "  @2";
+#undef CHISQ_LIMIT_WORDS
+static_assert(sizeof kSearchLimitBytes - 1 == 43);
+static_assert(sizeof kRefinementLimitBytes - 1 == 46);
+
+constexpr double kTermThreshold = 1e-9;
+constexpr double kTolerance = 1e-7;
+constexpr double kFirstStep = 0.5;
+
+[[noreturn]] void FailIterationLimit(std::string_view message) {
+    rt::WriteLineToStandardOutput(message);
+    rt::Halt();
+}
+
+// One DEIntegrate call: the limits and the term counter.
+class Integrator {
+public:
+    Integrator(double a, double b, DEStats* stats) : a_(a), b_(b), stats_(stats) {}
+
+    // The density at the abscissa that u in [-1, 1] maps to. A u that rounded
+    // to -1 or 1 lands exactly on a or b.
+    double MappedDensity(double u) const {
+        const double x = ToDouble((Extended(b_) - a_) * (Extended(u) + 1.0L) * 0.5L + a_);
+        return ChiDensity(x);
+    }
+
+    double DETerm(double k, double h) {
+        if (stats_ != nullptr) ++stats_->terms;
+        const double u = DETransform(ToDouble(Extended(k) * h));
+        const double f = MappedDensity(u);
+        const double w = DEWeight(ToDouble(Extended(k) * h));
+        return ToDouble(Extended(w) * f);
+    }
+
+    double AbsDETerm(double k, double h) { return ToDouble(rt::Abs(DETerm(k, h))); }
+
+    bool BelowThreshold(double k, double h) { return !(AbsDETerm(k, h) >= kTermThreshold); }
+
+    // S + T(k) + T(-k), T(k) evaluated first, S rounded to double.
+    double AddPair(double s, double k, double h) {
+        const double plus = DETerm(k, h);
+        const double minus = DETerm(-k, h);
+        return ToDouble(Extended(plus) + s + minus);
+    }
+
+    static double Estimate(double h, double s) {
+        return ToDouble(Extended(kHalfPi) * h * s);
+    }
+
+    double Run(double count_limit) {
+        double h = kFirstStep;
+        double n = 0;
+        for (;;) {
+            n = ToDouble(Extended(n) + 1.0L);
+            const double next = ToDouble(Extended(n) + 1.0L);
+            const bool all_below = BelowThreshold(n, h) && BelowThreshold(-n, h) &&
+                                   BelowThreshold(next, h) && BelowThreshold(-next, h);
+            if (all_below || !(Extended(n) + 1.0L <= count_limit)) break;
+        }
+        if (stats_ != nullptr) stats_->search_n = n;
+        n = ToDouble(Extended(n) + 1.0L);
+        if (Extended(n) + 1.0L > count_limit) FailIterationLimit(kSearchLimitMessage);
+
+        double s = DETerm(0.0, h);
+        for (double k = 1; Extended(k) < Extended(n) + 0.5L; k = ToDouble(Extended(k) + 1.0L)) {
+            s = AddPair(s, k, h);
+        }
+        double integral = Estimate(h, s);
+
+        double m = 2;
+        const double n0 = n;
+        const double h0 = h;
+        n = ToDouble(Extended(n0) * m);
+        h = ToDouble(Extended(h0) / m);
+        if (stats_ != nullptr) stats_->n0 = n0;
+
+        for (;;) {
+            const double previous = integral;
+            for (double k = 1; Extended(k) < Extended(n) - 0.5L;
+                 k = ToDouble(Extended(k) + 2.0L)) {
+                s = AddPair(s, k, h);
+            }
+            integral = Estimate(h, s);
+            if (stats_ != nullptr) {
+                ++stats_->levels;
+                stats_->final_h = h;
+            }
+            m = ToDouble(Extended(m) * 2.0L);
+            n = ToDouble(Extended(n0) * m);
+            h = ToDouble(Extended(h0) / m);
+            if (rt::Abs(previous) + rt::Abs(integral) < kTolerance) break;
+            if (rt::Abs(Extended(integral) - previous) < rt::Abs(Extended(kTolerance) * integral))
+                break;
+            if (!(Extended(n) <= count_limit)) break;
+        }
+        if (Extended(n) > count_limit) FailIterationLimit(kRefinementLimitMessage);
+
+        return ToDouble((Extended(b_) - a_) * 0.5L * integral);
+    }
+
+private:
+    double a_;
+    double b_;
+    DEStats* stats_;
+};
+
+}  // namespace
+
+const std::string_view kSearchLimitMessage(kSearchLimitBytes, sizeof kSearchLimitBytes - 1);
+const std::string_view kRefinementLimitMessage(kRefinementLimitBytes,
+                                               sizeof kRefinementLimitBytes - 1);
+
+double DEIntegrate(double a, double b, DEStats* stats, double count_limit) {
+    if (stats != nullptr) *stats = DEStats{};
+    return Integrator(a, b, stats).Run(count_limit);
+}
+
+}  // namespace chisq
