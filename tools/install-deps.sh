@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs that are not there yet.
+#   tools/install-deps.sh run    what building and running the window needs
+#   tools/install-deps.sh test   that, plus what the test suites need
+set -euo pipefail
+
+run_packages=(
+  cmake make g++ pkg-config
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
+  fonts-ipafont-gothic
+)
+test_packages=(
+  libboost-math-dev
+  xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
+  desktop-file-utils
+  clang libclang-rt-14-dev
+  python3
+)
+
+packages=("${run_packages[@]}")
+if [ "${1:-run}" = "test" ]; then
+  packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
