@@ -15,7 +15,7 @@ test_packages=(
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
   desktop-file-utils
   clang libclang-rt-14-dev
-  python3
+  python3 locales
 )
 
 packages=("${run_packages[@]}")
