@@ -1,0 +1,156 @@
+// The whole calculation command on two arbitrary field texts. It either
+// returns a result line whose numbers are the printed forms of the two
+// inputs and a probability that agrees with an independent chi-square
+// distribution function, or raises one of the program's error classes with
+// that class's exact message; a conversion error names the right field.
+//
+// Input: the first byte chooses the separator (even '.', odd ','); the rest
+// is the chi-square text, a line feed, and the degrees-of-freedom text (a
+// field cannot hold a line feed).
+#include <boost/math/special_functions/gamma.hpp>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <regex.h>
+#include <string>
+
+#include "app/calculation.h"
+#include "fuzz/accepted_forms.h"
+#include "runtime/console_output.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+#include "runtime/float_format.h"
+#include "runtime/fpu_control.h"
+
+namespace {
+
+// Degrees of freedom up to this have a normal NormConst, so the probability
+// is accurate; from 302 on it is subnormal or zero and the result drifts.
+constexpr std::int32_t kAccurateDegreesOfFreedom = 301;
+
+void OnIterationLimit() { fuzz::Fail("iteration limit reached: the program would end", ""); }
+
+// The smallest magnitude that rounds to infinity as a double.
+bool BeyondDoubleRange(long double v) {
+    return std::fabs(v) >= std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+}
+
+const regex_t& LinePattern() {
+    static regex_t pattern;
+    static const bool compiled =
+        regcomp(&pattern, "^Prob\\(カイジジョウ <=([^)]*)\\) =([^ ]*)     df = (-?[0-9]+)$",
+                REG_EXTENDED) == 0;
+    (void)compiled;
+    return pattern;
+}
+
+std::string Slice(const std::string& text, const regmatch_t& group) {
+    return text.substr(static_cast<std::size_t>(group.rm_so),
+                       static_cast<std::size_t>(group.rm_eo - group.rm_so));
+}
+
+void CheckLine(const std::string& line, double chi, std::int32_t df, char separator,
+               const std::string& where) {
+    regmatch_t groups[4];
+    if (regexec(&LinePattern(), line.c_str(), 4, groups, 0) != 0) {
+        fuzz::Fail("result line of the wrong form", line + " | " + where);
+    }
+    if (Slice(line, groups[1]) != rt::FloatToStrFixed(chi, 8, 4, separator)) {
+        fuzz::Fail("chi-square value not the input's printed form", line + " | " + where);
+    }
+    if (Slice(line, groups[3]) != std::to_string(df)) {
+        fuzz::Fail("degrees of freedom not the input's", line + " | " + where);
+    }
+    std::string prob_text = Slice(line, groups[2]);
+    const std::string zero = std::string("0") + separator + "000";
+    if (chi <= 0 && prob_text != zero) fuzz::Fail("non-positive chi-square, probability not 0", line);
+    if (prob_text.size() != 5 || prob_text[1] != separator) {
+        fuzz::Fail("probability not printed with three decimals", line + " | " + where);
+    }
+    prob_text[1] = '.';
+    const double printed = std::strtod(prob_text.c_str(), nullptr);
+    if (!(printed >= 0 && printed <= 1)) fuzz::Fail("probability outside [0, 1]", line);
+    if (chi > 0 && df <= kAccurateDegreesOfFreedom) {
+        const double exact = boost::math::gamma_p(df / 2.0, chi / 2.0);
+        if (std::fabs(printed - exact) > 0.0005 + 1e-6) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer, " | exact %.9f", exact);
+            fuzz::Fail("probability wrong", line + buffer + " | " + where);
+        }
+    }
+    if (app::ChiValue != chi) fuzz::Fail("ChiValue not the value printed", where);
+}
+
+void CheckMathError(const rt::EMathError& error, const std::string& where) {
+    const char* expected = nullptr;
+    if (dynamic_cast<const rt::EOverflow*>(&error) != nullptr) {
+        expected = "Floating point overflow";
+    } else if (dynamic_cast<const rt::EInvalidOp*>(&error) != nullptr) {
+        expected = "Invalid floating point operation";
+    } else if (dynamic_cast<const rt::EZeroDivide*>(&error) != nullptr) {
+        expected = "Floating point division by zero";
+    }
+    if (expected == nullptr || error.Message() != expected) {
+        fuzz::Fail("arithmetic error of an unknown class or message", error.Message() + " | " + where);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rt::SetFloatingPointDefaults();
+    rt::SetHaltHandler(&OnIterationLimit);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const char separator = (data[0] & 1) != 0 ? ',' : '.';
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t split = rest.find('\n');
+    const std::string_view chi_text = rest.substr(0, split);
+    const std::string_view df_text =
+        split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
+    const std::string where = "chi '" + fuzz::Printable(chi_text) + "', df '" +
+                              fuzz::Printable(df_text) + "', separator " + separator;
+
+    rt::SetDecimalSeparator(separator);
+    const std::optional<long double> chi = fuzz::ExpectedFloat(chi_text, separator);
+    const bool chi_stored = chi && !BeyondDoubleRange(*chi);
+    const std::optional<std::int32_t> df = fuzz::ExpectedInt(df_text);
+    const bool inputs_valid = chi_stored && df && *df >= 1;
+
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const std::string line = app::Calculate(chi_text, df_text);
+        if (!inputs_valid) fuzz::Fail("a line for invalid input", line + " | " + where);
+        CheckLine(line, static_cast<double>(*chi), *df, separator, where);
+    } catch (const rt::EConvertError& error) {
+        std::string expected;
+        if (!chi) {
+            expected = fuzz::FloatErrorMessage(chi_text);
+        } else if (chi_stored && !df) {
+            expected = fuzz::IntErrorMessage(df_text);
+        } else if (chi_stored && *df < 1) {
+            expected = fuzz::PositiveIntErrorMessage(df_text);
+        }
+        if (error.Message() != expected) {
+            fuzz::Fail("conversion error not the expected one", error.Message() + " | " + where);
+        }
+    } catch (const rt::EMathError& error) {
+        CheckMathError(error, where);
+        const bool store_overflow = chi && !chi_stored;
+        if (!store_overflow && !inputs_valid) {
+            fuzz::Fail("arithmetic error instead of a conversion error", where);
+        }
+    }
+    // Anything else (EInOutError, std::exception) escapes and is a crash.
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > 0.5) std::fprintf(stderr, "slow calculation: %.3f s for %s\n", seconds, where.c_str());
+    if (!rt::FloatingPointDefaultsInForce()) fuzz::Fail("floating-point settings changed", where);
+    return 0;
+}
