@@ -77,7 +77,8 @@ std::string FloatToStrFixed(double value, int precision, int decimals, char sepa
     }
     const bool zero = decimal.digits.empty();
     if (zero) decimal.exponent = 0;
-    std::string out = (!zero && value < 0) ? "-" : "";
+    std::string out;
+    if (!zero && value < 0) out += '-';
     const int e = decimal.exponent;
 
     if (e > precision) {
