@@ -26,10 +26,6 @@
 
 namespace {
 
-// Degrees of freedom up to this have a normal NormConst, so the probability
-// is accurate; from 302 on it is subnormal or zero and the result drifts.
-constexpr std::int32_t kAccurateDegreesOfFreedom = 301;
-
 void OnIterationLimit() { fuzz::Fail("iteration limit reached: the program would end", ""); }
 
 // The smallest magnitude that rounds to infinity as a double.
@@ -72,7 +68,7 @@ void CheckLine(const std::string& line, double chi, std::int32_t df, char separa
     prob_text[1] = '.';
     const double printed = std::strtod(prob_text.c_str(), nullptr);
     if (!(printed >= 0 && printed <= 1)) fuzz::Fail("probability outside [0, 1]", line);
-    if (chi > 0 && df <= kAccurateDegreesOfFreedom) {
+    if (chi > 0) {
         const double exact = boost::math::gamma_p(df / 2.0, chi / 2.0);
         if (std::fabs(printed - exact) > 0.0005 + 1e-6) {
             char buffer[96];

@@ -1,0 +1,274 @@
+// Every degree of freedom from 1 to 400 and a few far beyond it, against
+// chi-square values from -DBL_MAX through zero and the smallest subnormal to
+// the largest double: each calculation gives a result line for its inputs or
+// one of the arithmetic errors with its exact message, probabilities agree
+// with the exact distribution function, and they never fall as the chi-square value grows. Prints the largest
+// count of term evaluations and the slowest calculations.
+#include <algorithm>
+#include <boost/math/special_functions/gamma.hpp>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/calculation.h"
+#include "chisq/de_integrate.h"
+#include "chisq/density.h"
+#include "chisq/tail_cutoff.h"
+#include "runtime/console_output.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+#include "runtime/float_format.h"
+#include "runtime/fpu_control.h"
+
+namespace {
+
+// The integrator stops at a relative change of 1e-7 between levels.
+constexpr double kProbabilityTolerance = 1e-6;
+constexpr double kSlowSeconds = 0.5;
+
+struct Input {
+    double chi;
+    std::string chi_text;
+    int df;
+};
+
+struct Timing {
+    double seconds = 0;
+    std::int64_t terms = 0;
+    std::string input;
+};
+
+std::string Describe(const Input& input) {
+    return "chi " + input.chi_text + ", df " + std::to_string(input.df);
+}
+
+std::string ShortestText(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+// Zero of both signs, the smallest subnormal, a log grid with 1, 2 and 5 in
+// every decade from 1e-320 to 1e308 and denser steps where the
+// distributions have their bulk, the largest double, and negative values.
+std::vector<double> ChiSquareValues() {
+    std::vector<double> xs = {0.0, -0.0, std::numeric_limits<double>::denorm_min()};
+    for (int decade = -320; decade <= 308; ++decade) {
+        const bool bulk = decade >= -1 && decade <= 3;
+        const std::vector<const char*> mantissas =
+            bulk ? std::vector<const char*>{"1", "1.5", "2", "2.5", "3", "4", "5", "6", "7", "8", "9"}
+                 : std::vector<const char*>{"1", "2", "5"};
+        for (const char* m : mantissas) {
+            const double x = std::strtod((std::string(m) + "e" + std::to_string(decade)).c_str(), nullptr);
+            if (std::isfinite(x)) xs.push_back(x);
+        }
+    }
+    xs.push_back(std::numeric_limits<double>::max());
+    for (double x : {-1e-300, -0.5, -1.0, -3.0, -1e3, -1e300, -std::numeric_limits<double>::max()}) {
+        xs.push_back(x);
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+const char* MathErrorMessage(const rt::EMathError& error) {
+    if (dynamic_cast<const rt::EOverflow*>(&error)) return "Floating point overflow";
+    if (dynamic_cast<const rt::EInvalidOp*>(&error)) return "Invalid floating point operation";
+    if (dynamic_cast<const rt::EZeroDivide*>(&error)) return "Floating point division by zero";
+    return nullptr;
+}
+
+// The command's integration again with the work counter; also tells
+// whether it gives the same probability as the command.
+chisq::DEStats IntegrationWork(const Input& input, bool* same_probability) {
+    chisq::DEStats stats;
+    *same_probability = false;
+    try {
+        chisq::DF = input.df;
+        chisq::SetNormConst();
+        const double upper = std::min(input.chi, chisq::UpperTailCutoff(input.df));
+        *same_probability = chisq::DEIntegrate(0.0, upper, &stats) == app::Prob;
+    } catch (const rt::Exception&) {
+        // The term count up to the fault is what the failing command did.
+    }
+    return stats;
+}
+
+// What a block of degrees of freedom found, printed at its end.
+class Findings {
+public:
+    void Fault(const std::string& what) {
+        if (++faults_ <= 40) faults_text_ += "  " + what + "\n";
+    }
+    int faults() const { return faults_; }
+    const std::string& faults_text() const { return faults_text_; }
+
+    void Time(const Input& input, double seconds, std::int64_t terms) {
+        ++calculations_;
+        total_seconds_ += seconds;
+        if (terms > most_terms_.terms) most_terms_ = {seconds, terms, Describe(input)};
+        slowest_.push_back({seconds, terms, Describe(input)});
+        std::sort(slowest_.begin(), slowest_.end(),
+                  [](const Timing& a, const Timing& b) { return a.seconds > b.seconds; });
+        if (slowest_.size() > 5) slowest_.pop_back();
+        if (seconds > kSlowSeconds) slow_ += "  " + Describe(input) + "\n";
+    }
+
+    void Error(int df, const std::string& message, double chi) {
+        auto& range = errors_[{df, message}];
+        if (range.count++ == 0) range.first = chi;
+        range.last = chi;
+    }
+
+    void Print(const char* block) const {
+        std::printf("[%s] %d calculations in %.2f s; most term evaluations: %" PRId64
+                    " (%s, %.4f s)\n",
+                    block, calculations_, total_seconds_, most_terms_.terms,
+                    most_terms_.input.c_str(), most_terms_.seconds);
+        for (const Timing& t : slowest_) {
+            std::printf("[%s] slow: %.4f s, %" PRId64 " terms, %s\n", block, t.seconds, t.terms,
+                        t.input.c_str());
+        }
+        if (!slow_.empty()) std::printf("[%s] above %.1f s:\n%s", block, kSlowSeconds, slow_.c_str());
+        for (const auto& [key, range] : errors_) {
+            std::printf("[%s] df %d: %s for %d values, chi %.6g .. %.6g\n", block, key.first,
+                        key.second.c_str(), range.count, range.first, range.last);
+        }
+    }
+
+private:
+    struct Range {
+        int count = 0;
+        double first = 0;
+        double last = 0;
+    };
+    int faults_ = 0;
+    std::string faults_text_;
+    int calculations_ = 0;
+    double total_seconds_ = 0;
+    Timing most_terms_;
+    std::vector<Timing> slowest_;
+    std::string slow_;
+    std::map<std::pair<int, std::string>, Range> errors_;
+};
+
+void CheckLine(const Input& input, const std::string& line, double* previous_probability,
+               Findings& findings) {
+    static const std::regex pattern(R"(Prob\(カイジジョウ <=([^)]*)\) =(\d\.\d{3})     df = (\d+))");
+    std::smatch parts;
+    if (!std::regex_match(line, parts, pattern) ||
+        parts[1] != rt::FloatToStrFixed(input.chi, 8, 4, '.') ||
+        parts[3] != std::to_string(input.df) || app::ChiValue != input.chi) {
+        findings.Fault("line does not show its inputs: " + line + " for " + Describe(input));
+        return;
+    }
+    const double printed = std::stod(parts[2]);
+    if (printed > 1.0 || (input.chi <= 0 && printed != 0.0)) {
+        findings.Fault("probability out of place: " + line + " for " + Describe(input));
+    }
+    if (printed < *previous_probability) {
+        findings.Fault("probability falls as chi grows: " + line + " for " + Describe(input));
+    }
+    *previous_probability = printed;
+    if (input.chi > 0) {
+        const double exact = boost::math::gamma_p(0.5 * input.df, 0.5 * input.chi);
+        if (std::fabs(app::Prob - exact) > kProbabilityTolerance) {
+            char buffer[200];
+            std::snprintf(buffer, sizeof buffer, "probability %.9g, exact %.9g for %s", app::Prob,
+                          exact, Describe(input).c_str());
+            findings.Fault(buffer);
+        }
+    }
+}
+
+void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
+    rt::SetDecimalSeparator('.');
+    const std::vector<double> xs = ChiSquareValues();
+    Findings findings;
+    for (int df : dfs) {
+        double previous_probability = 0;
+        for (double x : xs) {
+            const Input input{x, ShortestText(x), df};
+            const auto start = std::chrono::steady_clock::now();
+            std::string line;
+            std::string error;
+            bool defined = true;
+            try {
+                line = app::Calculate(input.chi_text, std::to_string(df));
+            } catch (const rt::EMathError& e) {
+                const char* message = MathErrorMessage(e);
+                defined = message != nullptr && e.Message() == message;
+                error = e.Message();
+            } catch (const std::exception& e) {
+                defined = false;
+                error = e.what();
+            }
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+            bool same_probability = false;
+            const chisq::DEStats work = IntegrationWork(input, &same_probability);
+            findings.Time(input, seconds, work.terms);
+            if (!defined) {
+                findings.Fault("undefined outcome '" + error + "' for " + Describe(input));
+            } else if (!error.empty()) {
+                findings.Error(df, error, x);
+            } else {
+                CheckLine(input, line, &previous_probability, findings);
+                if (!same_probability) {
+                    findings.Fault("integration with counter differs for " + Describe(input));
+                }
+            }
+            if (!rt::FloatingPointDefaultsInForce()) {
+                findings.Fault("floating-point settings changed by " + Describe(input));
+                rt::SetFloatingPointDefaults();
+            }
+        }
+    }
+    findings.Print(block);
+    EXPECT_EQ(findings.faults(), 0) << findings.faults_text();
+}
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> dfs;
+    for (int df = first; df <= last; ++df) dfs.push_back(df);
+    return dfs;
+}
+
+// The blocks take similar times: small DF converge in fewer terms but
+// every value up to the largest double is integrated; from 344 on
+// SetNormConst overflows at once.
+TEST(InputDomainSweep, DegreesOfFreedom1To60) { SweepDegreesOfFreedom(Range(1, 60), "df 1-60"); }
+TEST(InputDomainSweep, DegreesOfFreedom61To140) { SweepDegreesOfFreedom(Range(61, 140), "df 61-140"); }
+TEST(InputDomainSweep, DegreesOfFreedom141To240) {
+    SweepDegreesOfFreedom(Range(141, 240), "df 141-240");
+}
+TEST(InputDomainSweep, DegreesOfFreedom241To400AndBeyond) {
+    std::vector<int> dfs = Range(241, 400);
+    for (int df : {1000, 2047, 2048, 65536, 2147483647}) dfs.push_back(df);
+    SweepDegreesOfFreedom(dfs, "df 241-400 and beyond");
+}
+
+void OnIterationLimit() {
+    std::fprintf(stderr, "iteration limit reached: the program would have ended here\n");
+    std::abort();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rt::SetFloatingPointDefaults();
+    // The iteration-limit failure ends the program with exit code 0, which
+    // would pass for success here; make it fail loudly instead.
+    rt::SetHaltHandler(&OnIterationLimit);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
