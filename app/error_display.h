@@ -1,0 +1,19 @@
+// The one place where errors of a window command end: a modal message box
+// with the error text, the application title as caption, the stop icon and
+// one OK button. The program goes on afterwards.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// Shows `message` under the "." rule and returns once the user pressed OK;
+// the focus then goes back to the control that held it before.
+void ShowErrorBox(const std::string& message);
+
+// Runs a window command; an rt::Exception escaping it is shown by
+// ShowErrorBox and goes no further.
+void RunReportingErrors(const std::function<void()>& command);
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// The controls' positions and sizes were laid out for a character height of
+// 12 pixels. When the window's font has another height (a screen of another
+// dpi), they grow or shrink in proportion, rounded to whole pixels.
+#pragma once
+
+#include <QRect>
+
+namespace app {
+
+// value * text_height / 12, halves rounded away from zero.
+int ScaleToTextHeight(int value, int text_height);
+QRect ScaleToTextHeight(const QRect& designed, int text_height);
+
+}  // namespace app

@@ -1,0 +1,162 @@
+#include "app/main_window.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/calculation.h"
+#include "app/error_display.h"
+#include "app/layout_scale.h"
+#include "app/log_append.h"
+#include "app/outer_size.h"
+#include "app/window_font.h"
+#include "runtime/fpu_control.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr QPoint kWindowPosition(192, 114);
+constexpr QSize kWindowOuterSize(696, 480);
+
+// Client-area positions and sizes at the designed character height. The
+// labels size themselves to their captions; only their corner is fixed.
+constexpr QPoint kLabel1Position(128, 56);
+constexpr QPoint kLabel2Position(144, 88);
+constexpr QRect kEdit1Rect(208, 56, 121, 20);
+constexpr QRect kEdit2Rect(208, 88, 121, 20);
+constexpr QRect kMemo1Rect(40, 144, 449, 257);
+constexpr QRect kCalcButtonRect(544, 120, 75, 25);
+constexpr QRect kButton2Rect(544, 264, 75, 25);
+
+const QString kPrompt =
+    QStringLiteral("カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい");
+
+QLabel* MakeLabel(const QString& caption, QPoint designed, int text_height, QWidget* client) {
+    auto* label = new QLabel(caption, client);
+    label->setTextFormat(Qt::PlainText);
+    label->move(app::ScaleToTextHeight(QRect(designed, QSize()), text_height).topLeft());
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* MakeField(const QString& text, const QRect& designed, int text_height,
+                     QWidget* client) {
+    auto* field = new QLineEdit(text, client);
+    field->setGeometry(app::ScaleToTextHeight(designed, text_height));
+    return field;
+}
+
+QPushButton* MakeButton(const QString& caption, const QRect& designed, int text_height,
+                        QWidget* client) {
+    auto* button = new QPushButton(caption, client);
+    // Enter presses a button only while it has the focus; outside a dialog
+    // this is what autoDefault does, and no button is the default.
+    button->setAutoDefault(true);
+    button->setGeometry(app::ScaleToTextHeight(designed, text_height));
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(app::WindowFont(logicalDpiY()));
+    const int text_height = QFontInfo(font()).pixelSize();
+
+    // The client area scrolls when the window is smaller than the area its
+    // controls cover; the controls keep their places and sizes.
+    auto* scroll_area = new QScrollArea(this);
+    scroll_area->setFrameShape(QFrame::NoFrame);
+    scroll_area->setFocusPolicy(Qt::NoFocus);
+    scroll_area->setWidgetResizable(true);
+    // Created inside the window so that the labels size themselves in the
+    // window's font.
+    auto* client = new QWidget(this);
+
+    Label1 = MakeLabel(QStringLiteral("カイジジョウ = "), kLabel1Position, text_height, client);
+    Edit1 = MakeField(QStringLiteral("Edit1"), kEdit1Rect, text_height, client);
+    Label2 = MakeLabel(QStringLiteral("ジュウド = "), kLabel2Position, text_height, client);
+    Edit2 = MakeField(QStringLiteral("Edit2"), kEdit2Rect, text_height, client);
+
+    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), client);
+    Memo1->setGeometry(app::ScaleToTextHeight(kMemo1Rect, text_height));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+
+    CalcButton = MakeButton(QStringLiteral("Calc"), kCalcButtonRect, text_height, client);
+    Button2 = MakeButton(QStringLiteral("Close"), kButton2Rect, text_height, client);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    CalcButton->setObjectName(QStringLiteral("CalcButton"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    // The labels name the fields for screen readers; no access keys.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+
+    QWidget::setTabOrder(Edit1, Edit2);
+    QWidget::setTabOrder(Edit2, Memo1);
+    QWidget::setTabOrder(Memo1, CalcButton);
+    QWidget::setTabOrder(CalcButton, Button2);
+
+    const QRect extent = client->childrenRect();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    scroll_area->setWidget(client);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);  // no minimum window size
+    layout->addWidget(scroll_area);
+
+    connect(CalcButton, &QPushButton::clicked, this,
+            [this] { app::RunReportingErrors([this] { CalcButtonClick(CalcButton); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { app::RunReportingErrors([this] { Button2Click(Button2); }); });
+
+    move(kWindowPosition);
+    app::OpenWithOuterSize(*this, kWindowOuterSize);
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) { close(); }
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+    Edit1->clear();
+    Edit2->clear();
+    Memo1->clear();
+    app::AppendLine(*Memo1, kPrompt);
+}
+
+void TForm1::CalcButtonClick(QObject* /*Sender*/) {
+    const std::string line =
+        app::Calculate(Edit1->text().toStdString(), Edit2->text().toStdString());
+    app::AppendLine(*Memo1, QString::fromStdString(line));
+}
+
+namespace app {
+
+void CreateForm1() {
+    Form1 = new TForm1;
+    // Creating windows may load code that touches the floating-point settings.
+    rt::SetFloatingPointDefaults();
+    RunReportingErrors([] { Form1->FormCreate(Form1); });
+}
+
+void DestroyForm1() {
+    delete Form1;
+    Form1 = nullptr;
+}
+
+}  // namespace app

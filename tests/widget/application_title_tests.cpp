@@ -1,0 +1,45 @@
+// The application title, the error box's caption, from the executable's name.
+#include <QTest>
+
+#include "app/application_title.h"
+
+class ApplicationTitleTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFromExecutableName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("installed") << "/usr/bin/chisq-calc" << "chisq-calc";
+        QTest::newRow("upper case with extension") << "/opt/x/SAMPLE.EXE" << "Sample";
+        QTest::newRow("first dot ends it") << "/tmp/my.tool.exe" << "my";
+        QTest::newRow("dot in a folder name") << "/a.b/CALC" << "Calc";
+        QTest::newRow("no folder") << "Chisq-Calc" << "Chisq-calc";
+        QTest::newRow("first character kept") << "/bin/xYZ" << "xyz";
+        QTest::newRow("non-ASCII lowered") << "/bin/ÄÖÜ.bin" << "Äöü";
+        QTest::newRow("katakana") << "/bin/カイジ.x" << "カイジ";
+        QTest::newRow("hidden file") << "/home/u/.calc" << "";
+        QTest::newRow("backslash is a name character here") << "/bin/A\\B" << "A\\b";
+    }
+    void titleFromExecutableName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(app::ApplicationTitleFromPath(path), title);
+    }
+
+    void titleHoldsAtMost255Characters() {
+        const QString title = app::ApplicationTitleFromPath(u'/' + QString(300, u'A'));
+        QCOMPARE(title, u'A' + QString(254, u'a'));
+        // A character outside the basic plane is never cut in half.
+        const QString wide = QString(254, u'a') + QStringLiteral("𝔸𝔸");
+        QCOMPARE(app::ApplicationTitleFromPath(wide).size(), 254);
+    }
+
+    void installedTitleComesFromThisExecutable() {
+        app::InstallApplicationTitle();
+        QCOMPARE(app::ApplicationTitle(), QStringLiteral("application_title_tests"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ApplicationTitleTests)
+#include "application_title_tests.moc"

@@ -1,0 +1,20 @@
+#include "form_fixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/main_window.h"
+
+namespace testing_support {
+
+bool OpenForm1() {
+    app::CreateForm1();
+    Form1->show();
+    return QTest::qWaitForWindowActive(Form1);
+}
+
+void CloseForm1() { app::DestroyForm1(); }
+
+QWidget* ClientArea() { return Form1->Edit1->parentWidget(); }
+
+}  // namespace testing_support

@@ -1,0 +1,49 @@
+#include "modal_box_watch.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+ModalBoxWatch::ModalBoxWatch() {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ModalBoxWatch::Poll);
+    timer_.start();
+}
+
+std::optional<SeenBox> ModalBoxWatch::RunExpectingBox(const std::function<void()>& action) {
+    seen_.reset();
+    expecting_ = true;
+    action();
+    expecting_ = false;
+    return seen_;
+}
+
+void ModalBoxWatch::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+
+    if (!expecting_ || seen_.has_value() || box == nullptr) {
+        unexpected_ << modal->windowTitle() +
+                           (box != nullptr ? QStringLiteral(": ") + box->text() : QString());
+        modal->close();
+        return;
+    }
+
+    SeenBox seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    seen.modality = box->windowModality();
+    seen.text_format = box->textFormat();
+    seen_ = seen;
+
+    // Press OK the way a user does, so that the box ends as it would.
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        box->close();
+    }
+}

@@ -1,0 +1,42 @@
+// Message boxes in widget tests: a box a test expects is read and closed
+// with OK; a box nobody expects is recorded and closed, so that the test
+// fails instead of hanging in the box's event loop.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;             // texts of the box's buttons
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::TextFormat text_format = Qt::AutoText;
+};
+
+class ModalBoxWatch : public QObject {
+public:
+    ModalBoxWatch();
+
+    // Runs `action`, which must open one modal message box; returns what it
+    // showed after pressing OK on it, or nothing when no box came up.
+    std::optional<SeenBox> RunExpectingBox(const std::function<void()>& action);
+
+    // Titles and texts of boxes that came up while none was expected.
+    const QStringList& Unexpected() const { return unexpected_; }
+    void ClearUnexpected() { unexpected_.clear(); }
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    bool expecting_ = false;
+    std::optional<SeenBox> seen_;
+    QStringList unexpected_;
+};
