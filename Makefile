@@ -4,13 +4,80 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+# The unit and widget tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any report ends the test that caused it.
+ASAN_DIR ?= build-asan
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+export ASAN_OPTIONS ?= detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS ?= print_stacktrace=1
+# Leaks inside system libraries, not ours: glibc 2.36's newlocale keeps the
+# LOCPATH search list it builds (only when LOCPATH is set, as a test of a
+# comma-separator locale does), and fontconfig keeps its configuration when
+# the program ends through exit() from inside a calculation.
+LSAN_SUPPRESSIONS := leak:__newlocale leak:__argz_add_sep leak:libfontconfig.so
+
+# libFuzzer targets, built with clang; `make test` runs each for a few
+# seconds on its committed corpus, `make fuzz` for FUZZ_SECONDS each on a
+# corpus kept in the build directory between campaigns.
+FUZZ_DIR ?= build-fuzz
+FUZZ_TARGETS := str_to_float str_to_int float_to_str_fixed calculate
+FUZZ_SMOKE_SECONDS ?= 10
+FUZZ_SECONDS ?= 600
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+# The sanitizers' default checks: the fake stacks of use-after-return
+# checking cost three quarters of the executions.
+FUZZ_ASAN_OPTIONS := detect_leaks=1
+
 .PHONY: run test build deps-run deps-test bench fuzz clean
+.PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
 
 run: deps-run build
 	@tools/run-window.sh $(BUILD_DIR)/app/chisq-calc
 
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitized
+	$(MAKE) --no-print-directory fuzz-smoke
+
+# The end-to-end tests drive the program from outside and are left out here.
+test-sanitized: build-sanitized
+	@printf '%s\n' $(LSAN_SUPPRESSIONS) > $(ASAN_DIR)/lsan-suppressions.txt
+	LSAN_OPTIONS=suppressions=$(CURDIR)/$(ASAN_DIR)/lsan-suppressions.txt \
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS) -LE e2e
+
+build-sanitized:
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+build-fuzz:
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCHISQ_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
+	cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
+
+# Crashes land in $(FUZZ_DIR)/findings/ with the input that caused them.
+fuzz-smoke: build-fuzz
+	@mkdir -p $(FUZZ_DIR)/findings
+	@for t in $(FUZZ_TARGETS); do \
+	  rm -rf $(FUZZ_DIR)/smoke/$$t && mkdir -p $(FUZZ_DIR)/smoke/$$t && \
+	  echo "fuzz_$$t: $(FUZZ_SMOKE_SECONDS) s" && \
+	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=10 -max_len=256 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
+	    $(FUZZ_DIR)/smoke/$$t fuzz/corpus/$$t 2>$(FUZZ_DIR)/smoke/$$t.log; \
+	  status=$$?; grep -E 'stat::number_of_executed_units|slow calculation' $(FUZZ_DIR)/smoke/$$t.log; \
+	  if [ $$status -ne 0 ]; then tail -40 $(FUZZ_DIR)/smoke/$$t.log; exit 1; fi; \
+	done
+
+fuzz: deps-test build-fuzz
+	@mkdir -p $(FUZZ_DIR)/findings
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t && \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s" && \
+	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
+	    $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t 2>$(FUZZ_DIR)/$$t.log; \
+	  status=$$?; grep -E 'stat::number_of_executed_units|slow calculation' $(FUZZ_DIR)/$$t.log; \
+	  if [ $$status -ne 0 ]; then tail -40 $(FUZZ_DIR)/$$t.log; exit 1; fi; \
+	done
 
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -26,4 +93,4 @@ bench: deps-run build
 	$(BUILD_DIR)/bench/chisq-bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
