@@ -1,8 +1,11 @@
 #include "app/error_display.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 #include "app/application_title.h"
@@ -11,6 +14,22 @@
 #include "runtime/fpu_control.h"
 
 namespace app {
+namespace {
+
+// Ctrl+C in the box copies caption, text and buttons between dashed lines,
+// the way desktop message boxes commonly copy; Qt's box copies nothing on
+// X11, and the user may want the text that was rejected.
+void CopyBoxOnCtrlC(QMessageBox& box) {
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString block = rule + box.windowTitle() + u'\n' + rule + box.text() + u'\n' + rule;
+        for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
+        QGuiApplication::clipboard()->setText(block + u'\n' + rule);
+    });
+}
+
+}  // namespace
 
 void ShowErrorBox(const std::string& message) {
     QPointer<QWidget> focus_holder = QApplication::focusWidget();
@@ -22,6 +41,7 @@ void ShowErrorBox(const std::string& message) {
     // The message can quote whatever the user typed; it is never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    CopyBoxOnCtrlC(box);
     box.exec();
 
     if (focus_holder != nullptr && focus_holder->isVisible()) {

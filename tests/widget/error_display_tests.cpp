@@ -47,6 +47,19 @@ private slots:
         QCOMPARE(box->text_format, Qt::PlainText);
     }
 
+    void ctrlCCopiesCaptionTextAndButton() {
+        const std::optional<SeenBox> box = watch_.RunExpectingBox(
+            [] { app::ShowErrorBox("'カイ' is not a valid floating point value"); });
+        QVERIFY(box.has_value());
+        QCOMPARE(box->copied, QStringLiteral("---------------------------\n"
+                                             "Sample\n"
+                                             "---------------------------\n"
+                                             "'カイ' is not a valid floating point value.\n"
+                                             "---------------------------\n"
+                                             "OK   \n"
+                                             "---------------------------\n"));
+    }
+
     void errorsOfTheProgramEndInTheBoxAndGoNoFurther_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("shown");

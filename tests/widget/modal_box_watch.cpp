@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -38,6 +39,9 @@ void ModalBoxWatch::Poll() {
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     seen.modality = box->windowModality();
     seen.text_format = box->textFormat();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    seen.copied = QGuiApplication::clipboard()->text();
     seen_ = seen;
 
     // Press OK the way a user does, so that the box ends as it would.

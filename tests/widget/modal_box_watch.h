@@ -18,6 +18,7 @@ struct SeenBox {
     QStringList buttons;             // texts of the box's buttons
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat text_format = Qt::AutoText;
+    QString copied;                  // the clipboard after Ctrl+C in the box
 };
 
 class ModalBoxWatch : public QObject {

@@ -1,0 +1,475 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the real chisq-calc program, driven from outside.
+
+Each scenario starts its own X server (Xvfb), the openbox window manager
+with the settings next to this file, and the program; it then clicks and
+types with xdotool as a person would and reads results back through the
+clipboard (xclip). Nothing here needs a display of its own.
+
+    drive_window.py --program build/app/chisq-calc --artifacts DIR SCENARIO
+    drive_window.py --program build/app/chisq-calc measure [RUNS]
+
+`measure` prints the time from the program's start to its window being
+shown and the resident memory of the running program; it is a measurement,
+not a test.
+"""
+import argparse
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROMPT = "カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい"
+TITLE = "chisq-calc"  # the application title, from the executable's name
+
+# Client-area positions of the controls (left, top, width, height).
+EDIT1 = (208, 56, 121, 20)
+EDIT2 = (208, 88, 121, 20)
+MEMO1 = (40, 144, 449, 257)
+CALC_BUTTON = (544, 120, 75, 25)
+BUTTON2 = (544, 264, 75, 25)
+LABEL1 = (128, 56)
+
+STEP_TIMEOUT = 10.0  # seconds any one visible effect may take
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, probe, timeout=STEP_TIMEOUT, interval=0.02):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Desktop:
+    """An X server with a window manager, torn down on exit."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.processes = []
+        self.env = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        xvfb_log = open(os.path.join(self.workdir, "xvfb.log"), "w")
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=xvfb_log, stderr=xvfb_log)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        # Xvfb writes the number, then a line break; closing the pipe before
+        # the line break arrives makes it give up.
+        display = b""
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not display.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            display += chunk
+        os.close(read_end)
+        display = display.decode().strip()
+        check(display.isdigit(), "Xvfb gave no display number")
+
+        runtime_dir = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime_dir, mode=0o700, exist_ok=True)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.workdir,
+            "DISPLAY": ":" + display,
+            "XDG_RUNTIME_DIR": runtime_dir,
+            "XDG_CONFIG_HOME": os.path.join(self.workdir, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.workdir, "cache"),
+            "LC_ALL": "C.UTF-8",
+        }
+        wait_until("the X server", lambda: self.run(["xdpyinfo"]))
+        wm_log = open(os.path.join(self.workdir, "openbox.log"), "w")
+        self.processes.append(subprocess.Popen(
+            ["openbox", "--config-file", os.path.join(HERE, "openbox-rc.xml")],
+            env=self.env, stdout=wm_log, stderr=wm_log))
+        wait_until("the window manager",
+                   lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        return False
+
+    def run(self, command, stdin=None):
+        result = subprocess.run(command, env=self.env, input=stdin, capture_output=True,
+                                timeout=STEP_TIMEOUT)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
+
+    def spawn(self, command, log_name):
+        log = open(os.path.join(self.workdir, log_name), "w")
+        process = subprocess.Popen(command, env=self.env, stdout=log, stderr=log)
+        self.processes.append(process)
+        return process
+
+    # --- input, as a person gives it -------------------------------------
+    def click(self, x, y):
+        # No --sync: it waits forever when the pointer is already there.
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "0"] + list(keys))
+
+    def type(self, text):
+        # xdotool types ASCII reliably; other text goes through the clipboard.
+        assert text.isascii()
+        self.run(["xdotool", "type", "--delay", "0", text])
+
+    # --- the clipboard ----------------------------------------------------
+    def clipboard(self):
+        return self.run(["xclip", "-selection", "clipboard", "-o"])
+
+    def set_clipboard(self, text):
+        # xclip stays in the background as the clipboard's owner until
+        # another program takes it over.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env,
+                       input=text.encode(), timeout=STEP_TIMEOUT, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def copy_with(self, *keys):
+        """Presses `keys` (ending in a copy) and returns what they copied."""
+        sentinel = "nothing copied %f" % time.monotonic()
+        self.set_clipboard(sentinel)
+        wait_until("the clipboard to hold the marker", lambda: self.clipboard() == sentinel)
+        self.key(*keys)
+        return wait_until("something to be copied",
+                          lambda: (lambda text: text if text != sentinel else None)(
+                              self.clipboard()))
+
+    # --- windows ----------------------------------------------------------
+    def visible_windows(self, name_regex):
+        return self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex]).split()
+
+    def window_property(self, window, name):
+        return self.run(["xprop", "-id", window, name])
+
+    def client_geometry(self, window):
+        info = self.run(["xwininfo", "-id", window])
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def frame_extents(self, window):
+        text = self.window_property(window, "_NET_FRAME_EXTENTS")
+        if "=" not in text:
+            return None
+        left, right, top, bottom = (int(v) for v in text.split("=")[1].split(","))
+        return left, right, top, bottom
+
+
+class Calculator:
+    """The running program and its window."""
+
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.process = desktop.spawn([program], "chisq-calc.log")
+        self.window = wait_until("the window Form1",
+                                 lambda: desktop.visible_windows("^Form1$"))[0]
+        # The window is ready once the window manager framed it and the
+        # client area has its final size.
+        wait_until("the window's frame", lambda: self._settled())
+        self.x, self.y, self.width, self.height = desktop.client_geometry(self.window)
+
+    def _settled(self):
+        extents = self.desktop.frame_extents(self.window)
+        if not extents:
+            return False
+        left, right, top, bottom = extents
+        _, _, width, height = self.desktop.client_geometry(self.window)
+        return width + left + right == 696 and height + top + bottom == 480
+
+    def click(self, rect_or_point):
+        x, y = rect_or_point[0], rect_or_point[1]
+        if len(rect_or_point) == 4:
+            x += rect_or_point[2] // 2
+            y += rect_or_point[3] // 2
+        self.desktop.click(self.x + x, self.y + y)
+
+    def log_text(self):
+        self.click(MEMO1)
+        return self.desktop.copy_with("ctrl+a", "ctrl+c")
+
+    def field_text(self, field):
+        self.click(field)
+        return self.desktop.copy_with("ctrl+a", "ctrl+c")
+
+    def paste_into(self, field, text):
+        self.desktop.set_clipboard(text)
+        self.click(field)
+        self.desktop.key("ctrl+a", "ctrl+v")
+        wait_until("the field to show the pasted text", lambda: self.field_text(field) == text)
+
+    def fill(self, field, text):
+        self.click(field)
+        self.desktop.key("ctrl+a", "BackSpace")
+        self.desktop.type(text)
+
+    def error_box(self):
+        boxes = wait_until("the error box", lambda: self.desktop.visible_windows("^%s$" % TITLE))
+        check(len(boxes) == 1, "more than one error box: %s" % boxes)
+        return boxes[0]
+
+    def wait_box_gone(self):
+        wait_until("the error box to close", lambda: not self.desktop.visible_windows("^%s$" % TITLE))
+
+    def exit_code(self):
+        try:
+            return self.process.wait(timeout=STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program is still running")
+
+
+def result_line(chi, probability, df):
+    return "Prob(カイジジョウ <=%s) =%s     df = %s" % (chi, probability, df)
+
+
+# --- reading the screen -----------------------------------------------------
+def gray_pixels(png, x, y, width, height):
+    """The 8-bit gray pixels of a region of `png`, row by row."""
+    pgm = subprocess.run(["convert", png, "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                          "+repage", "-colorspace", "Gray", "-depth", "8", "pgm:-"],
+                         capture_output=True, check=True, timeout=STEP_TIMEOUT).stdout
+    fields = pgm.split(maxsplit=4)
+    check(fields[0] == b"P5", "convert did not write a gray map")
+    w, h = int(fields[1]), int(fields[2])
+    data = fields[4]
+    return [data[r * w:(r + 1) * w] for r in range(h)]
+
+
+def glyph_cells(rows, ink_below=128):
+    """Splits dark text on a light ground into runs of inked columns."""
+    width = len(rows[0])
+    inked = [any(row[c] < ink_below for row in rows) for c in range(width)]
+    cells, start = [], None
+    for c in range(width + 1):
+        if c < width and inked[c]:
+            start = c if start is None else start
+        elif start is not None:
+            cell = tuple(tuple(row[k] < ink_below for k in range(start, c)) for row in rows)
+            cells.append(tuple(r for r in cell if any(r)))
+            start = None
+    return cells
+
+
+def check_katakana_drawn(screenshot, origin):
+    """Label1 starts with six katakana. Drawn from a real font they are five
+    different shapes (the two ジ alike); a missing font gives the same empty
+    box six times."""
+    family = subprocess.run(["fc-match", "-f", "%{family}", "IPAPGothic"],
+                            capture_output=True, timeout=STEP_TIMEOUT).stdout.decode()
+    check("IPAPGothic" in family, "fontconfig has no IPAPGothic (fonts-ipafont-gothic)")
+    rows = gray_pixels(screenshot, origin[0] + LABEL1[0], origin[1] + LABEL1[1],
+                       EDIT1[0] - LABEL1[0], 16)
+    cells = glyph_cells(rows)
+    check(len(cells) >= 6, "Label1 shows %d glyphs, expected at least 6" % len(cells))
+    distinct = len(set(cells[:6]))
+    check(distinct >= 4, "Label1's katakana are %d distinct shapes: empty boxes?" % distinct)
+
+
+# --- scenarios ----------------------------------------------------------------
+def scenario_opens(desktop, program, artifacts):
+    """The window as it opens: place, size, caption, icon, empty fields, the
+    prompt in the log, focus in Edit1, katakana drawn; a screenshot."""
+    calc = Calculator(desktop, program)
+    left, right, top, bottom = desktop.frame_extents(calc.window)
+    check((calc.x - left, calc.y - top) == (192, 114),
+          "frame at %d, %d" % (calc.x - left, calc.y - top))
+    check((calc.width + left + right, calc.height + top + bottom) == (696, 480),
+          "outer size %dx%d" % (calc.width + left + right, calc.height + top + bottom))
+    name = desktop.window_property(calc.window, "_NET_WM_NAME")
+    check('"Form1"' in name, "caption: " + name)
+    icon = desktop.window_property(calc.window, "_NET_WM_ICON")
+    check("32 x 32" in icon or "= 32, 32," in icon, "no 32 x 32 window icon")
+
+    os.makedirs(artifacts, exist_ok=True)
+    screen = os.path.join(artifacts, "screen.png")
+    desktop.run(["import", "-window", "root", screen])
+    window_shot = os.path.join(artifacts, "chisq-calc-window.png")
+    subprocess.run(["convert", screen, "-crop", "696x480+192+114", "+repage", window_shot],
+                   check=True, timeout=STEP_TIMEOUT)
+    check_katakana_drawn(screen, (calc.x, calc.y))
+
+    # Typing right away lands in Edit1, which has the focus.
+    desktop.type("12")
+    check(calc.field_text(EDIT1) == "12", "typing at start did not reach Edit1")
+    # An empty field copies nothing: type a mark into it and copy that.
+    calc.click(EDIT2)
+    desktop.type("|")
+    check(desktop.copy_with("ctrl+a", "ctrl+c") == "|", "Edit2 was not empty")
+    check(calc.log_text() == PROMPT + "\n", "log at start: %r" % calc.log_text())
+
+
+def scenario_calculates(desktop, program, artifacts):
+    """Values typed, "Calc" clicked or pressed by key: one line each."""
+    calc = Calculator(desktop, program)
+    calc.fill(EDIT1, "3.841459")
+    desktop.key("Tab")
+    desktop.type("1")
+    desktop.key("Return")  # Enter in a field starts nothing
+    calc.click(CALC_BUTTON)
+    desktop.key("Return")  # ... but on the focused button it does
+    line = result_line("3.8415", "0.950", "1")
+    expected = PROMPT + "\n" + line + "\n" + line + "\n"
+    check(calc.log_text() == expected, "log after two calculations: %r" % calc.log_text())
+
+    # Text typed into the log stays; the next line starts after it.
+    desktop.key("ctrl+End")
+    desktop.type("note")
+    calc.fill(EDIT1, " 10 ")
+    calc.fill(EDIT2, "$A")
+    desktop.key("Tab", "Tab", "space")  # Edit2 -> Memo1 -> CalcButton
+    expected += "note\n" + result_line("10.0000", "0.560", "10")
+    check(calc.log_text() == expected, "log after typing into it: %r" % calc.log_text())
+
+
+def scenario_error_box(desktop, program, artifacts):
+    """An invalid text: the error box with caption and text, the log and the
+    field unchanged, the focus back on "Calc" after OK."""
+    calc = Calculator(desktop, program)
+    calc.paste_into(EDIT1, "カイ")
+    calc.fill(EDIT2, "1")
+    calc.click(CALC_BUTTON)
+    box = calc.error_box()
+    owner = desktop.window_property(box, "WM_TRANSIENT_FOR").split("#")[-1].strip()
+    check(owner.startswith("0x") and int(owner, 16) == int(calc.window),
+          "the box does not belong to the window")
+    check("_NET_WM_STATE_MODAL" in desktop.window_property(box, "_NET_WM_STATE"),
+          "the box is not modal")
+    copied = desktop.copy_with("ctrl+c")
+    rule = "---------------------------\n"
+    expected = (rule + TITLE + "\n" + rule + "'カイ' is not a valid floating point value.\n" +
+                rule + "OK   \n" + rule)
+    check(copied == expected, "box copied %r" % copied)
+    box_shot = os.path.join(artifacts, "error-box.png")
+    os.makedirs(artifacts, exist_ok=True)
+    desktop.run(["import", "-window", "root", box_shot])
+
+    desktop.key("Return")
+    calc.wait_box_gone()
+    # The focus is back on "Calc": Space runs the calculation once more.
+    desktop.key("space")
+    calc.error_box()
+    desktop.key("Return")
+    calc.wait_box_gone()
+
+    check(calc.log_text() == PROMPT + "\n", "the failed calculation changed the log")
+    check(calc.field_text(EDIT1) == "カイ", "the failed calculation changed Edit1")
+    check(calc.process.poll() is None, "the program ended")
+
+
+def closing(how):
+    def scenario(desktop, program, artifacts):
+        calc = Calculator(desktop, program)
+        how(desktop, calc)
+        code = calc.exit_code()
+        check(code == 0, "exit code %d" % code)
+        check(not desktop.visible_windows("^%s$" % TITLE), "a question was asked")
+    return scenario
+
+
+def close_by_title_bar(desktop, calc):
+    left, right, top, bottom = desktop.frame_extents(calc.window)
+    frame_right = calc.x + calc.width + right - 1
+    # The close button is the title bar's last, about ten pixels from the end.
+    desktop.click(frame_right - 10, calc.y - top + top // 2)
+
+
+SCENARIOS = {
+    "opens": scenario_opens,
+    "calculates": scenario_calculates,
+    "error_box": scenario_error_box,
+    "close_button": closing(lambda desktop, calc: calc.click(BUTTON2)),
+    "close_alt_f4": closing(lambda desktop, calc: desktop.key("alt+F4")),
+    "close_title_bar": closing(close_by_title_bar),
+    "close_request": closing(lambda desktop, calc: desktop.run(["wmctrl", "-c", "Form1"])),
+}
+
+
+def measure(program, runs):
+    starts, memories = [], []
+    with tempfile.TemporaryDirectory() as workdir, Desktop(workdir) as desktop:
+        for _ in range(runs):
+            begin = time.monotonic()
+            process = desktop.spawn([program], "measure.log")
+            wait_until("the window", lambda: desktop.visible_windows("^Form1$"), interval=0.002)
+            starts.append(time.monotonic() - begin)
+            time.sleep(1.0)
+            with open("/proc/%d/status" % process.pid) as status:
+                for line in status:
+                    if line.startswith("VmRSS:"):
+                        memories.append(int(line.split()[1]))
+            process.terminate()
+            process.wait(timeout=STEP_TIMEOUT)
+    print("start to shown window: median %.0f ms, min %.0f ms, max %.0f ms over %d runs" %
+          (statistics.median(starts) * 1000, min(starts) * 1000, max(starts) * 1000, runs))
+    print("resident memory (VmRSS) 1 s after showing: median %d KiB, max %d KiB" %
+          (statistics.median(memories), max(memories)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", default="e2e-artifacts")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["measure"])
+    parser.add_argument("runs", nargs="?", type=int, default=10)
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo",
+                           "wmctrl", "convert", "import", "fc-match") if not shutil.which(t)]
+    if missing:
+        print("missing tools: " + " ".join(missing) + " (tools/install-deps.sh test)")
+        return 1
+    if args.scenario == "measure":
+        measure(program, args.runs)
+        return 0
+
+    artifacts = os.path.abspath(args.artifacts)
+    with tempfile.TemporaryDirectory() as workdir:
+        try:
+            with Desktop(workdir) as desktop:
+                SCENARIOS[args.scenario](desktop, program, artifacts)
+        except Failure as failure:
+            print("FAILED: %s" % failure)
+            for log in ("chisq-calc.log", "openbox.log", "xvfb.log"):
+                path = os.path.join(workdir, log)
+                if os.path.exists(path):
+                    print("--- %s\n%s" % (log, open(path).read()))
+            return 1
+    print("passed: " + args.scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
