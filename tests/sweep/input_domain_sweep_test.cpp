@@ -72,6 +72,10 @@ std::vector<double> ChiSquareValues() {
         }
     }
     xs.push_back(std::numeric_limits<double>::max());
+    // Where the integrand is so small that the truncation search, with its
+    // absolute threshold, stops at N = 3: the refinement then converges
+    // only linearly in h and needs ten levels (8199 terms at DF 4).
+    for (double x : {2.04e-7, 2.1e-7}) xs.push_back(x);
     for (double x : {-1e-300, -0.5, -1.0, -3.0, -1e3, -1e300, -std::numeric_limits<double>::max()}) {
         xs.push_back(x);
     }
