@@ -1,14 +1,28 @@
 #include "app/halt_handler.h"
 
+#include <QApplication>
+
 #include "app/main_window.h"
 #include "runtime/console_output.h"
 
 namespace app {
+namespace {
 
-void DestroyWindowOnHalt() {
-    // Halt exits right after the handler: nothing returns into the click
-    // that is being handled, so the window may go in the middle of it.
-    rt::SetHaltHandler([] { DestroyForm1(); });
+QApplication* g_application = nullptr;
+
+void TearDown() {
+    // Halt exits right after this: nothing returns into the click, the event
+    // loop or main, so all of them may go from under their callers.
+    DestroyForm1();
+    delete g_application;
+    g_application = nullptr;
+}
+
+}  // namespace
+
+void TearDownOnHalt(QApplication* application) {
+    g_application = application;
+    rt::SetHaltHandler(&TearDown);
 }
 
 }  // namespace app

@@ -15,20 +15,23 @@ int main(int /*argc*/, char* argv[]) {
 
     // The program takes no arguments: Qt sees only the program's name.
     int qt_argc = 1;
-    QApplication application(qt_argc, argv);
+    // On the heap: the iteration-limit failure ends the program from inside
+    // the event loop and deletes the application on its way out.
+    auto* application = new QApplication(qt_argc, argv);
     rt::SetFloatingPointDefaults();
     app::InstallApplicationTitle();
     QGuiApplication::setDesktopFileName(QStringLiteral("chisq-calc"));
     QApplication::setWindowIcon(app::ApplicationIcon());
     rt::ReadDecimalSeparatorFromLocale();
-    app::FollowLocaleChanges(application);
-    app::DestroyWindowOnHalt();
+    app::FollowLocaleChanges(*application);
 
     app::CreateForm1();
+    app::TearDownOnHalt(application);
     Form1->show();
     rt::SetFloatingPointDefaults();
-    application.exec();
+    QApplication::exec();
 
     app::DestroyForm1();
+    delete application;
     return 0;
 }

@@ -26,14 +26,14 @@ void CheckWindowWentFirst() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    app::DestroyWindowOnHalt();
+    auto* application = new QApplication(argc, argv);
     app::CreateForm1();
+    app::TearDownOnHalt(application);
     QObject::connect(Form1, &QObject::destroyed, [] { g_window_destroyed = true; });
     Form1->show();
     QTimer::singleShot(0, [] { app::RunReportingErrors([] { rt::Halt(); }); });
     std::atexit(CheckWindowWentFirst);
-    application.exec();
+    QApplication::exec();
     std::fputs("halt_probe: the program went on after Halt\n", stderr);
     return 4;
 }
