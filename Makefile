@@ -43,7 +43,7 @@ test: deps-test build
 test-sanitized: build-sanitized
 	@printf '%s\n' $(LSAN_SUPPRESSIONS) > $(ASAN_DIR)/lsan-suppressions.txt
 	LSAN_OPTIONS=suppressions=$(CURDIR)/$(ASAN_DIR)/lsan-suppressions.txt \
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS) -LE e2e
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS) -LE e2e -E "^e2e"
 
 build-sanitized:
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
