@@ -418,7 +418,7 @@ SCENARIOS = {
 
 
 def measure(program, runs):
-    starts, memories = [], []
+    starts, memories, proportional = [], [], []
     with tempfile.TemporaryDirectory() as workdir, Desktop(workdir) as desktop:
         for _ in range(runs):
             begin = time.monotonic()
@@ -430,12 +430,17 @@ def measure(program, runs):
                 for line in status:
                     if line.startswith("VmRSS:"):
                         memories.append(int(line.split()[1]))
+            with open("/proc/%d/smaps_rollup" % process.pid) as rollup:
+                for line in rollup:
+                    if line.startswith("Pss:"):
+                        proportional.append(int(line.split()[1]))
             process.terminate()
             process.wait(timeout=STEP_TIMEOUT)
     print("start to shown window: median %.0f ms, min %.0f ms, max %.0f ms over %d runs" %
           (statistics.median(starts) * 1000, min(starts) * 1000, max(starts) * 1000, runs))
-    print("resident memory (VmRSS) 1 s after showing: median %d KiB, max %d KiB" %
-          (statistics.median(memories), max(memories)))
+    print("resident memory 1 s after showing: VmRSS median %d KiB (max %d KiB), "
+          "Pss median %d KiB" % (statistics.median(memories), max(memories),
+                                 statistics.median(proportional)))
 
 
 def main():
