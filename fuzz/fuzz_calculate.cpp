@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/calculation.h"
+#include "chisq/density.h"
 #include "fuzz/accepted_forms.h"
 #include "runtime/console_output.h"
 #include "runtime/decimal_separator.h"
@@ -118,12 +119,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> df = fuzz::ExpectedInt(df_text);
     const bool inputs_valid = chi_stored && df && *df >= 1;
 
+    // A failing step leaves the values of the steps before it assigned and
+    // the later ones as they were.
+    const double chi_before = app::ChiValue;
+    const std::int32_t df_before = chisq::DF;
+    const double prob_before = app::Prob;
+    const auto kept = [&](bool chi_value, bool degrees, bool prob) {
+        if ((chi_value && app::ChiValue != chi_before) || (degrees && chisq::DF != df_before) ||
+            (prob && app::Prob != prob_before)) {
+            fuzz::Fail("a failing calculation changed a later step's value", where);
+        }
+    };
+
     const auto start = std::chrono::steady_clock::now();
     try {
         const std::string line = app::Calculate(chi_text, df_text);
         if (!inputs_valid) fuzz::Fail("a line for invalid input", line + " | " + where);
         CheckLine(line, static_cast<double>(*chi), *df, separator, where);
     } catch (const rt::EConvertError& error) {
+        // Whether a DF below 1 is stored before it is refused is left open.
+        kept(!chi_stored, !chi_stored || !df, true);
+        if (chi_stored && app::ChiValue != static_cast<double>(*chi)) {
+            fuzz::Fail("ChiValue not stored before the degrees of freedom failed", where);
+        }
         std::string expected;
         if (!chi) {
             expected = fuzz::FloatErrorMessage(chi_text);
@@ -138,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rt::EMathError& error) {
         CheckMathError(error, where);
         const bool store_overflow = chi && !chi_stored;
+        kept(store_overflow, store_overflow, true);
         if (!store_overflow && !inputs_valid) {
             fuzz::Fail("arithmetic error instead of a conversion error", where);
         }
