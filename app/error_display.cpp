@@ -10,6 +10,7 @@
 
 #include "app/application_title.h"
 #include "app/error_text.h"
+#include "app/shown_message.h"
 #include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
 
@@ -18,14 +19,15 @@ namespace {
 
 // Ctrl+C in the box copies caption, text and buttons between dashed lines,
 // the way desktop message boxes commonly copy; Qt's box copies nothing on
-// X11, and the user may want the text that was rejected.
-void CopyBoxOnCtrlC(QMessageBox& box) {
+// X11, and the user may want the text that was rejected. The text copied is
+// the full one, not the shortened form on screen.
+void CopyBoxOnCtrlC(QMessageBox& box, const QString& full_text) {
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
-    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+    QObject::connect(copy, &QShortcut::activated, &box, [&box, full_text] {
         const QString rule = QStringLiteral("---------------------------\n");
-        QString block = rule + box.windowTitle() + u'\n' + rule + box.text() + u'\n' + rule;
+        QString block = rule + box.windowTitle() + u'\n' + rule + full_text + u'\n' + rule;
         for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
-        QGuiApplication::clipboard()->setText(block + u'\n' + rule);
+QGuiApplication::clipboard()->setText(block + u'\n' + rule);
     });
 }
 
@@ -35,13 +37,15 @@ void ShowErrorBox(const std::string& message) {
     QPointer<QWidget> focus_holder = QApplication::focusWidget();
     QWidget* owner = QApplication::activeWindow();
 
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(ErrorDisplayText(message)), QMessageBox::Ok,
-                    owner);
+    // The "." rule applies to the whole message; the box shows it shortened
+    // when it is long or holds line breaks, and copies it whole.
+    const QString text = QString::fromStdString(ErrorDisplayText(message));
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownMessage(text),
+                    QMessageBox::Ok, owner);
     // The message can quote whatever the user typed; it is never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    CopyBoxOnCtrlC(box);
+    CopyBoxOnCtrlC(box, text);
     box.exec();
 
     if (focus_holder != nullptr && focus_holder->isVisible()) {

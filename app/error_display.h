@@ -9,7 +9,9 @@
 namespace app {
 
 // Shows `message` under the "." rule and returns once the user pressed OK;
-// the focus then goes back to the control that held it before.
+// the focus then goes back to the control that held it before. On screen a
+// long message is shortened and control characters show as symbols
+// (shown_message.h); Ctrl+C in the box copies the message whole.
 void ShowErrorBox(const std::string& message);
 
 // Runs a window command; an rt::Exception escaping it is shown by

@@ -1,5 +1,6 @@
 // The error box: which text it shows for a message, its caption, icon and
 // button, and the one catch site that sends errors there.
+#include <QScreen>
 #include <QTest>
 #include <stdexcept>
 
@@ -58,6 +59,48 @@ private slots:
                                              "---------------------------\n"
                                              "OK   \n"
                                              "---------------------------\n"));
+    }
+
+    // A message quoting a huge or multi-line text: the box shows a short
+    // one-paragraph form and fits on the screen; Ctrl+C copies the whole
+    // text, with the "." rule applied to the whole message.
+    void longMessageIsShownShortAndCopiedWhole_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("full");
+        const QString megabyte(1 << 20, u'7');
+        const QString lines = QStringLiteral("3.84\n").repeated(1000);
+        QTest::newRow("a megabyte, gets the full stop")
+            << "'" + megabyte + "' is not a valid floating point value"
+            << "'" + megabyte + "' is not a valid floating point value.";
+        QTest::newRow("a megabyte, ends below the full stop")
+            << "(" + megabyte + ")" << "(" + megabyte + ")";
+        QTest::newRow("a thousand lines")
+            << "'" + lines + "' is not a valid integer value"
+            << "'" + lines + "' is not a valid integer value.";
+    }
+    void longMessageIsShownShortAndCopiedWhole() {
+        QFETCH(QString, message);
+        QFETCH(QString, full);
+        const std::optional<SeenBox> box =
+            watch_.RunExpectingBox([&] { app::ShowErrorBox(message.toStdString()); });
+        QVERIFY(box.has_value());
+        qInfo("%lld characters: the box was on screen after %lld ms",
+              qint64(message.size()), box->shown_after_ms);
+
+        // Both ends as they are, line breaks as visible symbols.
+        const QString one_line = QString(full).replace(u'\n', u'␊');
+        QCOMPARE(box->text.left(20), one_line.left(20));
+        QCOMPARE(box->text.right(20), one_line.right(20));
+        QVERIFY2(box->text.size() < 400, qPrintable(box->text));
+        QVERIFY(box->text.contains(QStringLiteral(" characters left out)…")));
+        QVERIFY(!box->text.contains(u'\n'));
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY(box->size.width() <= screen.width() && box->size.height() <= screen.height());
+
+        const QString rule = QStringLiteral("---------------------------\n");
+        // Not QCOMPARE: a mismatch would print megabytes.
+        QVERIFY(box->copied ==
+                rule + "Sample\n" + rule + full + "\n" + rule + "OK   \n" + rule);
     }
 
     void errorsOfTheProgramEndInTheBoxAndGoNoFurther_data() {

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
-ModalBoxWatch::ModalBoxWatch() {
-    timer_.setInterval(10);
+ModalBoxWatch::ModalBoxWatch(int poll_ms) {
+    timer_.setInterval(poll_ms);
     connect(&timer_, &QTimer::timeout, this, &ModalBoxWatch::Poll);
     timer_.start();
 }
@@ -15,6 +15,7 @@ ModalBoxWatch::ModalBoxWatch() {
 std::optional<SeenBox> ModalBoxWatch::RunExpectingBox(const std::function<void()>& action) {
     seen_.reset();
     expecting_ = true;
+    since_action_.start();
     action();
     expecting_ = false;
     return seen_;
@@ -32,15 +33,24 @@ void ModalBoxWatch::Poll() {
         return;
     }
 
+    // Keys go to the active window, and the box becomes active a moment
+    // after it shows; look again on the next poll.
+    if (!box->isActiveWindow()) {
+        box->activateWindow();
+        return;
+    }
+
     SeenBox seen;
+    seen.shown_after_ms = since_action_.elapsed();
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     seen.modality = box->windowModality();
     seen.text_format = box->textFormat();
+    seen.size = box->size();
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     seen.copied = QGuiApplication::clipboard()->text();
     seen_ = seen;
 

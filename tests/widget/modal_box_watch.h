@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -19,11 +20,15 @@ struct SeenBox {
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat text_format = Qt::AutoText;
     QString copied;                  // the clipboard after Ctrl+C in the box
+    QSize size;                      // the box's size on screen
+    qint64 shown_after_ms = 0;       // from the start of the action to the box on screen
 };
 
 class ModalBoxWatch : public QObject {
 public:
-    ModalBoxWatch();
+    // Looks for boxes every `poll_ms` milliseconds of the event loop; 0
+    // looks on every pass of a box's loop, for tests that open many boxes.
+    explicit ModalBoxWatch(int poll_ms = 10);
 
     // Runs `action`, which must open one modal message box; returns what it
     // showed after pressing OK on it, or nothing when no box came up.
@@ -37,6 +42,7 @@ private:
     void Poll();
 
     QTimer timer_;
+    QElapsedTimer since_action_;
     bool expecting_ = false;
     std::optional<SeenBox> seen_;
     QStringList unexpected_;
