@@ -209,6 +209,25 @@ private slots:
 #endif
     }
 
+    // Undoing in the log takes back what the user typed there, not the
+    // lines the calculations appended: the session's history stays, and
+    // the document keeps no undo step per line.
+    void undoInTheLogLeavesTheResultLines() {
+        QSKIP("AppendLine inserts as an undoable edit: Ctrl+Z in the log removes the last "
+              "result line, and every line keeps an undo step (about 440 bytes). Fix in "
+              "app/log_append.cpp: setUndoRedoEnabled(false) on the document around the "
+              "insertion, which also clears the undo stack");
+        QPlainTextEdit* log = Form1->Memo1;
+        Form1->Edit1->setText(QStringLiteral("3.841459"));
+        Form1->Edit2->setText(QStringLiteral("1"));
+        QTest::mouseClick(Form1->CalcButton, Qt::LeftButton);
+        const QString after_calc = log->toPlainText();
+        log->setFocus();
+        QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(log->toPlainText(), after_calc);
+        QVERIFY(!log->document()->isUndoAvailable());
+    }
+
 private:
     // Looks for the box on every pass of its loop, so that hundreds of
     // boxes cost milliseconds each rather than the default poll's 10 ms.
