@@ -1,8 +1,8 @@
 // How the error box puts a message on screen. A message can quote whatever
 // the user pasted into a field, a megabyte or line breaks included; laying
 // that out takes seconds and can push the OK button off the screen. The box
-// shows a short, one-paragraph form instead; the full text stays available
-// for copying.
+// shows a short, one-paragraph, wrappable form instead; the full text stays
+// available for copying.
 #pragma once
 
 #include <QString>
@@ -12,12 +12,17 @@ namespace app {
 // Messages longer than this many UTF-16 code units are shortened.
 inline constexpr qsizetype kShownMessageLength = 300;
 
-// Returns `message` with every control character (C0, DEL, C1) and line or
-// paragraph separator replaced by a visible symbol, and, when it is longer
-// than kShownMessageLength, with its middle replaced by
-// "…(N characters left out)…": about half the limit is kept at each end,
-// cut between grapheme clusters where possible, never inside a surrogate
-// pair. N counts Unicode code points.
+// Returns `message` as the box shows it:
+// - every control character (C0, DEL, C1), line or paragraph separator and
+//   explicit bidirectional embedding, override or isolate as the
+//   replacement character U+FFFD, which every font shows;
+// - when longer than kShownMessageLength, its middle replaced by
+//   "…(N characters left out)…": about half the limit is kept at each end,
+//   cut between grapheme clusters where possible, never inside a surrogate
+//   pair; N counts Unicode code points;
+// - a zero-width space into every long run without a place to wrap;
+// - with right-to-left characters, a left-to-right mark in front, so that
+//   the message reads left to right as a whole.
 QString ShownMessage(const QString& message);
 
 }  // namespace app

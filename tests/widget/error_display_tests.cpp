@@ -87,8 +87,8 @@ private slots:
         qInfo("%lld characters: the box was on screen after %lld ms",
               qint64(message.size()), box->shown_after_ms);
 
-        // Both ends as they are, line breaks as visible symbols.
-        const QString one_line = QString(full).replace(u'\n', u'␊');
+        // Both ends as they are, line breaks as the replacement character.
+        const QString one_line = QString(full).replace(u'\n', QChar::ReplacementCharacter);
         QCOMPARE(box->text.left(20), one_line.left(20));
         QCOMPARE(box->text.right(20), one_line.right(20));
         QVERIFY2(box->text.size() < 400, qPrintable(box->text));

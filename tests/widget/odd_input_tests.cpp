@@ -59,12 +59,12 @@ private slots:
         QTest::addColumn<QString>("message");  // copied whole
 
         const QString nul = QString::fromUtf16(u"1\0" u"2", 3);
-        QTest::newRow("NUL") << nul << "1" << "'1␀2" + kFloatError << "'" + nul + kFloatError;
-        QTest::newRow("tab, bell, DEL") << "3\t.84\a\x7f" << "1" << "'3␉.84␇␡" + kFloatError
+        QTest::newRow("NUL") << nul << "1" << u"'1\uFFFD2"_qs + kFloatError << "'" + nul + kFloatError;
+        QTest::newRow("tab, bell, DEL") << "3\t.84\a\x7f" << "1" << u"'3\uFFFD.84\uFFFD\uFFFD"_qs + kFloatError
                                        << "'3\t.84\a\x7f" + kFloatError;
-        QTest::newRow("line break") << "3.84\r\n5" << "1" << "'3.84␍␊5" + kFloatError
+        QTest::newRow("line break") << "3.84\r\n5" << "1" << u"'3.84\uFFFD\uFFFD5"_qs + kFloatError
                                     << "'3.84\r\n5" + kFloatError;
-        QTest::newRow("C1 control") << u"3.84\u0085"_qs << "1" << "'3.84␤" + kFloatError
+        QTest::newRow("C1 control") << u"3.84\u0085"_qs << "1" << u"'3.84\uFFFD"_qs + kFloatError
                                     << u"'3.84\u0085"_qs + kFloatError;
         QTest::newRow("full-width digits") << "３.８４" << "1" << "'３.８４" + kFloatError
                                            << "'３.８４" + kFloatError;
@@ -73,11 +73,16 @@ private slots:
         QTest::newRow("ideographic space") << u"\u30003.84"_qs << "1"
                                            << u"'\u30003.84"_qs + kFloatError
                                            << u"'\u30003.84"_qs + kFloatError;
+        // Right-to-left text must not turn the message around: it reads
+        // left to right, an override shows as the replacement character.
         QTest::newRow("right-to-left mark") << u"\u200F3.84"_qs << "1"
-                                            << u"'\u200F3.84"_qs + kFloatError
+                                            << u"\u200E'\u200F3.84"_qs + kFloatError
                                             << u"'\u200F3.84"_qs + kFloatError;
+        QTest::newRow("Hebrew digits and letters") << u"3.84 שלוש"_qs << "1"
+                                                   << u"\u200E'3.84 שלוש"_qs + kFloatError
+                                                   << u"'3.84 שלוש"_qs + kFloatError;
         QTest::newRow("right-to-left override") << u"\u202E3.84"_qs << "1"
-                                                << u"'\u202E3.84"_qs + kFloatError
+                                                << u"'\uFFFD3.84"_qs + kFloatError
                                                 << u"'\u202E3.84"_qs + kFloatError;
         QTest::newRow("left-to-right mark in degrees") << "3.84" << u"\u200E1"_qs
                                                        << u"'\u200E1"_qs + kIntegerError
@@ -137,7 +142,9 @@ private slots:
         const QString message = "'" + huge->text() + (field == 1 ? kFloatError : kIntegerError);
         QVERIFY(box->copied == CopiedBox(message));  // not QCOMPARE: it would print megabytes
         QVERIFY2(box->text.size() < 400, qPrintable(box->text));
-        QVERIFY(box->text.endsWith(field == 1 ? kFloatError : kIntegerError));
+        // The end as it is, apart from the places to wrap the box adds.
+        QVERIFY(QString(box->text).remove(u'\u200B').endsWith(field == 1 ? kFloatError
+                                                                          : kIntegerError));
         QVERIFY(FitsOnScreen(box->size));
 
         QVERIFY(Form1->Memo1->toPlainText() == log);

@@ -1,15 +1,19 @@
-// The error box's on-screen form of a message: control characters as
-// symbols, long messages cut in the middle at character boundaries with a
-// count of what was left out.
+// The error box's on-screen form of a message: invisible controls as the
+// replacement character, long messages cut in the middle at character
+// boundaries with a count of what was left out, long unbroken runs given a
+// place to wrap, right-to-left text kept from turning the message around.
 #include <QTest>
 
 #include "app/shown_message.h"
 
 namespace {
 
+const QString kFloatTail = QStringLiteral("' is not a valid floating point value.");
+constexpr QChar kZeroWidthSpace(u'\u200B');
+
 QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
 
-const QString kFloatTail = QStringLiteral("' is not a valid floating point value.");
+QString WithoutWrapPlaces(QString text) { return text.remove(kZeroWidthSpace); }
 
 }  // namespace
 
@@ -21,29 +25,52 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
 
+        QTest::newRow("short, unchanged") << "'3,84" + kFloatTail << "'3,84" + kFloatTail;
+        QTest::newRow("odd but printable, unchanged")
+            << u"'３.８４ \u200E3.84 ٣.٨٤ 😀 👨‍👩‍👧 e\u0301'"_qs + kFloatTail
+            << u"'３.８４ \u200E3.84 ٣.٨٤ 😀 👨‍👩‍👧 e\u0301'"_qs + kFloatTail;
+        QTest::newRow("controls and separators as the replacement character")
+            << QString::fromUtf16(u"'a\tb\0c\r\nd\x1F\x7F\u0085\u0080\u2028\u2029'", 16) + kFloatTail
+            << u"'a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD'"_qs + kFloatTail;
+        QTest::newRow("embeddings, overrides, isolates as the replacement character")
+            << u"'\u202Aa\u202Bb\u202Cc\u202Dd\u202Ee\u2066f\u2067g\u2068h\u2069'"_qs + kFloatTail
+            << u"'\uFFFDa\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFDg\uFFFDh\uFFFD'"_qs + kFloatTail;
+        QTest::newRow("right-to-left mark: a left-to-right mark in front")
+            << u"'\u200F3.84"_qs + kFloatTail << u"\u200E'\u200F3.84"_qs + kFloatTail;
+        QTest::newRow("Arabic letters: a left-to-right mark in front")
+            << u"'عدد"_qs + kFloatTail << u"\u200E'عدد"_qs + kFloatTail;
+
+        // A long run without a place to wrap gets one after every 40 code
+        // units, never inside a character.
+        const QString digits = "'" + Repeated(u"7"_qs, 100) + "'";
+        QTest::newRow("a run of 100 digits: a place to wrap every 40")
+            << digits
+            << digits.first(40) + kZeroWidthSpace + digits.sliced(40, 40) + kZeroWidthSpace +
+                   digits.sliced(80);
+        QTest::newRow("a surrogate pair at the 40th unit: the place after it")
+            << Repeated(u"a"_qs, 39) + u"𝐀"_qs + Repeated(u"a"_qs, 10)
+            << Repeated(u"a"_qs, 39) + u"𝐀"_qs + kZeroWidthSpace + Repeated(u"a"_qs, 10);
+    }
+    void shownForm() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(app::ShownMessage(message), shown);
+    }
+
+    // Compared without the places to wrap, which the row above covers.
+    void longMessageKeepsBothEnds_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+
         const QString a150 = Repeated(u"a"_qs, 150);
         const QString b150 = Repeated(u"b"_qs, 150);
-
-        QTest::newRow("short, unchanged")
-            << "'3,84" + kFloatTail << "'3,84" + kFloatTail;
-        QTest::newRow("odd but printable, unchanged")
-            << u"'３.８４ \u200F3.84 \u202Eab 😀 👨‍👩‍👧 e\u0301'"_qs + kFloatTail
-            << u"'３.８４ \u200F3.84 \u202Eab 😀 👨‍👩‍👧 e\u0301'"_qs + kFloatTail;
-        QTest::newRow("C0 controls and DEL as control pictures")
-            << QString::fromUtf16(u"'a\tb\0c\r\nd\x1F\x7F'", 12) + kFloatTail
-            << u"'a␉b␀c␍␊d␟␡'"_qs + kFloatTail;
-        QTest::newRow("line breaks of Unicode as the newline symbol")
-            << u"a\u0085b\u2028c\u2029d"_qs << u"a␤b␤c␤d"_qs;
-        QTest::newRow("other C1 controls as the replacement character")
-            << u"a\u0080b\u009Bc"_qs << u"a\uFFFDb\uFFFDc"_qs;
-
         QTest::newRow("300 code units, unchanged") << a150 + b150 << a150 + b150;
         QTest::newRow("301 code units, one left out")
             << a150 + u"x"_qs + b150 << a150 + u"…(1 character left out)…"_qs + b150;
         QTest::newRow("controls first, then the cut")
-            << Repeated(u"\n"_qs, 400) << Repeated(u"␊"_qs, 150) +
+            << Repeated(u"\n"_qs, 400) << Repeated(u"\uFFFD"_qs, 150) +
                                              u"…(100 characters left out)…"_qs +
-                                             Repeated(u"␊"_qs, 150);
+                                             Repeated(u"\uFFFD"_qs, 150);
         QTest::newRow("a surrogate pair across the cut goes whole")
             << Repeated(u"a"_qs, 149) + u"😀"_qs + Repeated(u"b"_qs, 200)
             << Repeated(u"a"_qs, 149) + u"…(51 characters left out)…"_qs + b150;
@@ -65,10 +92,10 @@ private slots:
             << "'" + Repeated(u"x"_qs, 149) + u"…(1048315 characters left out)…"_qs +
                    Repeated(u"x"_qs, 150 - kFloatTail.size()) + kFloatTail;
     }
-    void shownForm() {
+    void longMessageKeepsBothEnds() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(app::ShownMessage(message), shown);
+        QCOMPARE(WithoutWrapPlaces(app::ShownMessage(message)), shown);
     }
 };
 
