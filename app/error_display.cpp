@@ -27,7 +27,7 @@ void CopyBoxOnCtrlC(QMessageBox& box, const QString& full_text) {
         const QString rule = QStringLiteral("---------------------------\n");
         QString block = rule + box.windowTitle() + u'\n' + rule + full_text + u'\n' + rule;
         for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
-QGuiApplication::clipboard()->setText(block + u'\n' + rule);
+        QGuiApplication::clipboard()->setText(block + u'\n' + rule);
     });
 }
 
@@ -37,8 +37,8 @@ void ShowErrorBox(const std::string& message) {
     QPointer<QWidget> focus_holder = QApplication::focusWidget();
     QWidget* owner = QApplication::activeWindow();
 
-    // The "." rule applies to the whole message; the box shows it shortened
-    // when it is long or holds line breaks, and copies it whole.
+    // The "." rule applies to the whole message; the box shows it in a
+    // short one-paragraph form and copies it whole.
     const QString text = QString::fromStdString(ErrorDisplayText(message));
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownMessage(text),
                     QMessageBox::Ok, owner);

@@ -10,7 +10,7 @@ namespace app {
 
 // Shows `message` under the "." rule and returns once the user pressed OK;
 // the focus then goes back to the control that held it before. On screen a
-// long message is shortened and control characters show as symbols
+// long message is shortened and invisible controls show as U+FFFD
 // (shown_message.h); Ctrl+C in the box copies the message whole.
 void ShowErrorBox(const std::string& message);
 
