@@ -3,8 +3,8 @@
 // nothing else; the process must not grow beyond what the log's text needs.
 // The time per calculation as the log grows is printed, not checked.
 //
-// CHISQ_LONG_SESSION_PRESSES sets the number of presses (default 10000; 2000
-// under AddressSanitizer, whose error boxes cost several times as much).
+// CHISQ_LONG_SESSION_PRESSES sets the number of presses (default 10000:
+// about 8 s, 13 s under AddressSanitizer).
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -29,11 +29,7 @@
 
 namespace {
 
-#ifdef CHISQ_UNDER_ASAN
-constexpr int kDefaultPresses = 2000;
-#else
 constexpr int kDefaultPresses = 10000;
-#endif
 
 // Every 7th press has an invalid text and shows the error box.
 constexpr int kErrorEvery = 7;
