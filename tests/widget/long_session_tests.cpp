@@ -131,38 +131,47 @@ private slots:
         qInfo("presses: %d, an error every %d; resident at start: %lld kB", presses, kErrorEvery,
               baseline_kb);
 
-        QElapsedTimer stretch;
-        stretch.start();
+        // Per stretch of kReportEvery presses: time spent on result lines
+        // and on error boxes, and how many of each.
+        qint64 line_ns = 0, box_ns = 0;
+        int stretch_lines = 0, stretch_boxes = 0;
+        QElapsedTimer press_time;
         for (int i = 1; i <= presses; ++i) {
             if (i % kErrorEvery == 0) {
                 const Press& press = kErrorPresses[(i / kErrorEvery) % kErrorPresses.size()];
+                press_time.start();
                 Form1->Edit1->setText(press.chi);
                 Form1->Edit2->setText(press.df);
                 const std::optional<SeenBox> box = watch_.RunExpectingBox(
                     [] { QTest::mouseClick(Form1->CalcButton, Qt::LeftButton); });
+                box_ns += press_time.nsecsElapsed();
                 QVERIFY2(box.has_value(), qPrintable(QStringLiteral("press %1").arg(i)));
                 QCOMPARE(box->text, press.expected);
                 ++boxes;
+                ++stretch_boxes;
             } else {
                 const Press& press = results[i % results.size()];
+                press_time.start();
                 Form1->Edit1->setText(press.chi);
                 Form1->Edit2->setText(press.df);
                 QTest::mouseClick(Form1->CalcButton, Qt::LeftButton);
+                line_ns += press_time.nsecsElapsed();
                 expected_log += press.expected + u'\n';
                 ++lines;
+                ++stretch_lines;
             }
             if (i == warm_up) {
                 baseline_kb = ResidentKilobytes();
                 baseline_chars = log->document()->characterCount();
             }
             if (i % kReportEvery == 0 || i == presses) {
-                const qint64 elapsed_us = stretch.nsecsElapsed() / 1000;
-                const int in_stretch = i % kReportEvery == 0 ? kReportEvery : i % kReportEvery;
-                qInfo("after %5d presses: %6.1f us per press over the last %d; log %7lld "
-                      "characters; resident %lld kB",
-                      i, double(elapsed_us) / in_stretch, in_stretch,
+                qInfo("after %5d presses: %6.1f us per result line, %6.1f us per error box; "
+                      "log %7lld characters; resident %lld kB",
+                      i, stretch_lines > 0 ? line_ns / 1000.0 / stretch_lines : 0.0,
+                      stretch_boxes > 0 ? box_ns / 1000.0 / stretch_boxes : 0.0,
                       qint64(log->document()->characterCount()), ResidentKilobytes());
-                stretch.restart();
+                line_ns = box_ns = 0;
+                stretch_lines = stretch_boxes = 0;
             }
         }
 
