@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <limits>
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,9 @@ QLabel* MakeLabel(const QString& caption, QPoint designed, int text_height, QWid
 QLineEdit* MakeField(const QString& text, const QRect& designed, int text_height,
                      QWidget* client) {
     auto* field = new QLineEdit(text, client);
+    // The fields take text of any length; Qt's default would cut a paste at
+    // 32767 characters without a word.
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setGeometry(app::ScaleToTextHeight(designed, text_height));
     return field;
 }

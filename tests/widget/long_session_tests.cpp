@@ -218,10 +218,6 @@ private slots:
     // lines the calculations appended: the session's history stays, and
     // the document keeps no undo step per line.
     void undoInTheLogLeavesTheResultLines() {
-        QSKIP("AppendLine inserts as an undoable edit: Ctrl+Z in the log removes the last "
-              "result line, and every line keeps an undo step (about 440 bytes). Fix in "
-              "app/log_append.cpp: setUndoRedoEnabled(false) on the document around the "
-              "insertion, which also clears the undo stack");
         QPlainTextEdit* log = Form1->Memo1;
         Form1->Edit1->setText(QStringLiteral("3.841459"));
         Form1->Edit2->setText(QStringLiteral("1"));

@@ -159,9 +159,6 @@ private slots:
     }
 
     void fieldTakesAPastedMegabyte() {
-        QSKIP("QLineEdit keeps at most 32767 characters unless told otherwise; the fields "
-              "should have no limit of their own (setMaxLength to the largest int in "
-              "MakeField, app/main_window.cpp)");
         const QString megabyte(1 << 20, u'9');
         Paste(Form1->Edit1, megabyte);
         QCOMPARE(Form1->Edit1->text().size(), megabyte.size());
