@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +126,8 @@ public:
         if (seconds > kSlowSeconds) slow_ += "  " + Describe(input) + "\n";
     }
 
+    void Line() { ++lines_; }
+
     void Error(int df, const std::string& message, double chi) {
         auto& range = errors_[{df, message}];
         if (range.count++ == 0) range.first = chi;
@@ -133,9 +135,9 @@ public:
     }
 
     void Print(const char* block) const {
-        std::printf("[%s] %d calculations in %.2f s; most term evaluations: %" PRId64
+        std::printf("[%s] %d calculations (%d result lines) in %.2f s; most term evaluations: %" PRId64
                     " (%s, %.4f s)\n",
-                    block, calculations_, total_seconds_, most_terms_.terms,
+                    block, calculations_, lines_, total_seconds_, most_terms_.terms,
                     most_terms_.input.c_str(), most_terms_.seconds);
         for (const Timing& t : slowest_) {
             std::printf("[%s] slow: %.4f s, %" PRId64 " terms, %s\n", block, t.seconds, t.terms,
@@ -157,6 +159,7 @@ private:
     int faults_ = 0;
     std::string faults_text_;
     int calculations_ = 0;
+    int lines_ = 0;
     double total_seconds_ = 0;
     Timing most_terms_;
     std::vector<Timing> slowest_;
@@ -164,17 +167,33 @@ private:
     std::map<std::pair<int, std::string>, Range> errors_;
 };
 
+// The probability as printed, "d.ddd", or nothing when the line is not
+// the head with the printed chi-square value, the probability and the tail
+// with the degrees of freedom.
+std::optional<std::string> PrintedProbability(const Input& input, const std::string& line) {
+    const std::string head = "Prob(カイジジョウ <=" + rt::FloatToStrFixed(input.chi, 8, 4, '.') + ") =";
+    const std::string tail = "     df = " + std::to_string(input.df);
+    if (line.size() != head.size() + 5 + tail.size() || line.compare(0, head.size(), head) != 0 ||
+        line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
+        return std::nullopt;
+    }
+    const std::string probability = line.substr(head.size(), 5);
+    for (std::size_t i = 0; i < probability.size(); ++i) {
+        const bool digit = probability[i] >= '0' && probability[i] <= '9';
+        if (i == 1 ? probability[i] != '.' : !digit) return std::nullopt;
+    }
+    return probability;
+}
+
 void CheckLine(const Input& input, const std::string& line, double* previous_probability,
                Findings& findings) {
-    static const std::regex pattern(R"(Prob\(カイジジョウ <=([^)]*)\) =(\d\.\d{3})     df = (\d+))");
-    std::smatch parts;
-    if (!std::regex_match(line, parts, pattern) ||
-        parts[1] != rt::FloatToStrFixed(input.chi, 8, 4, '.') ||
-        parts[3] != std::to_string(input.df) || app::ChiValue != input.chi) {
+    const std::optional<std::string> probability = PrintedProbability(input, line);
+    if (!probability || app::ChiValue != input.chi) {
         findings.Fault("line does not show its inputs: " + line + " for " + Describe(input));
         return;
     }
-    const double printed = std::stod(parts[2]);
+    findings.Line();
+    const double printed = std::stod(*probability);
     if (printed > 1.0 || (input.chi <= 0 && printed != 0.0)) {
         findings.Fault("probability out of place: " + line + " for " + Describe(input));
     }
