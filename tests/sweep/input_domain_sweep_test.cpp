@@ -76,7 +76,10 @@ std::vector<double> ChiSquareValues() {
     // absolute threshold, stops at N = 3: the refinement then converges
     // only linearly in h and needs ten levels (8199 terms at DF 4).
     for (double x : {2.04e-7, 2.1e-7}) xs.push_back(x);
-    for (double x : {-1e-300, -0.5, -1.0, -3.0, -1e3, -1e300, -std::numeric_limits<double>::max()}) {
+    // Negative values from -1e-321 on; the few closest to zero are in
+    // DISABLED_TinyNegativeChiSquareGivesZeroAtOnce below.
+    for (double x : {-1e-321, -1e-300, -0.5, -1.0, -3.0, -1e3, -1e300,
+                     -std::numeric_limits<double>::max()}) {
         xs.push_back(x);
     }
     std::sort(xs.begin(), xs.end());
@@ -278,6 +281,25 @@ TEST(InputDomainSweep, DegreesOfFreedom241To400AndBeyond) {
     std::vector<int> dfs = Range(241, 400);
     for (int df : {1000, 2047, 2048, 65536, 2147483647}) dfs.push_back(df);
     SweepDegreesOfFreedom(dfs, "df 241-400 and beyond");
+}
+
+// With DF = 2 the density at 0 is NormConst, not 0, and ChiDensity(-0.0)
+// takes that branch. For a negative chi-square value within about 20
+// subnormal steps of zero, b * (1 + u) / 2 underflows to -0 at the nodes near
+// u = -1 and stays a negative subnormal elsewhere, so the integrand is a step
+// between 0.5 and 0; the refinement then converges only linearly in h:
+// -4.9e-324 takes 22 levels and 58.7 million term evaluations (45 s), and
+// -1e-322 runs for many minutes. Disabled until the command answers such
+// values at once; a hang shows as the ctest timeout.
+TEST(InputDomainSweep, DISABLED_TinyNegativeChiSquareGivesZeroAtOnce) {
+    rt::SetDecimalSeparator('.');
+    for (const char* chi : {"-4.9406564584124654e-324", "-9.8813129168249309e-324", "-1e-322"}) {
+        for (int df : {1, 2, 3, 4}) {
+            EXPECT_EQ(app::Calculate(chi, std::to_string(df)),
+                      "Prob(カイジジョウ <=0.0000) =0.000     df = " + std::to_string(df))
+                << "chi " << chi;
+        }
+    }
 }
 
 void OnIterationLimit() {
