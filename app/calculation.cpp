@@ -1,6 +1,5 @@
 #include "app/calculation.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "chisq/de_integrate.h"
@@ -42,8 +41,7 @@ std::string Calculate(std::string_view chi_text, std::string_view df_text) {
     ChiValue = rt::ToDouble(rt::StrToFloat(chi_text, separator));
     chisq::DF = PositiveDegreesOfFreedom(df_text);
     chisq::SetNormConst();
-    const double upper = std::min(ChiValue, chisq::UpperTailCutoff(chisq::DF));
-    Prob = chisq::DEIntegrate(0.0, upper);
+    Prob = chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(ChiValue, chisq::DF));
 
     return "Prob(カイジジョウ <=" +
            rt::FloatToStrFixed(ChiValue, kChiPrecision, kChiDecimals, separator) + ") =" +

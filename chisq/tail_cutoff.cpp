@@ -1,5 +1,6 @@
 #include "chisq/tail_cutoff.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chisq {
@@ -22,6 +23,11 @@ double UpperTailCutoff(std::int32_t df) {
         (LogChernoffBound(k, mid) > target ? low : high) = mid;
     }
     return high;
+}
+
+double IntegrationUpperLimit(double x, std::int32_t df) {
+    if (x < 0) return 0.0;
+    return std::min(x, UpperTailCutoff(df));
 }
 
 }  // namespace chisq

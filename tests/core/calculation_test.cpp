@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"-1", "3", "Prob(カイジジョウ <=-1.0000) =0.000     df = 3"},
         LineCase{"-1000", "2", "Prob(カイジジョウ <=-1000.0000) =0.000     df = 2"},
         LineCase{"-1e308", "5", "Prob(カイジジョウ <=-1E308) =0.000     df = 5"},
+        LineCase{"-4.9406564584124654e-324", "2", "Prob(カイジジョウ <=0.0000) =0.000     df = 2"},
+        LineCase{"-1e-322", "2", "Prob(カイジジョウ <=0.0000) =0.000     df = 2"},
         // Far above the bulk of the distribution the probability is 1.
         LineCase{"1328.1", "1", "Prob(カイジジョウ <=1328.1000) =1.000     df = 1"},
         LineCase{"1500", "2", "Prob(カイジジョウ <=1500.0000) =1.000     df = 2"},

@@ -76,8 +76,8 @@ std::vector<double> ChiSquareValues() {
     // absolute threshold, stops at N = 3: the refinement then converges
     // only linearly in h and needs ten levels (8199 terms at DF 4).
     for (double x : {2.04e-7, 2.1e-7}) xs.push_back(x);
-    // Negative values from -1e-321 on; the few closest to zero are in
-    // DISABLED_TinyNegativeChiSquareGivesZeroAtOnce below.
+    // Negative values; the few closest to zero are in
+    // TinyNegativeChiSquareGivesZeroAtOnce below.
     for (double x : {-1e-321, -1e-300, -0.5, -1.0, -3.0, -1e3, -1e300,
                      -std::numeric_limits<double>::max()}) {
         xs.push_back(x);
@@ -101,8 +101,9 @@ chisq::DEStats IntegrationWork(const Input& input, bool* same_probability) {
     try {
         chisq::DF = input.df;
         chisq::SetNormConst();
-        const double upper = std::min(input.chi, chisq::UpperTailCutoff(input.df));
-        *same_probability = chisq::DEIntegrate(0.0, upper, &stats) == app::Prob;
+        *same_probability =
+            chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(input.chi, input.df), &stats) ==
+            app::Prob;
     } catch (const rt::Exception&) {
         // The term count up to the fault is what the failing command did.
     }
@@ -283,15 +284,14 @@ TEST(InputDomainSweep, DegreesOfFreedom241To400AndBeyond) {
     SweepDegreesOfFreedom(dfs, "df 241-400 and beyond");
 }
 
-// With DF = 2 the density at 0 is NormConst, not 0, and ChiDensity(-0.0)
-// takes that branch. For a negative chi-square value within about 20
-// subnormal steps of zero, b * (1 + u) / 2 underflows to -0 at the nodes near
-// u = -1 and stays a negative subnormal elsewhere, so the integrand is a step
-// between 0.5 and 0; the refinement then converges only linearly in h:
-// -4.9e-324 takes 22 levels and 58.7 million term evaluations (45 s), and
-// -1e-322 runs for many minutes. Disabled until the command answers such
-// values at once; a hang shows as the ctest timeout.
-TEST(InputDomainSweep, DISABLED_TinyNegativeChiSquareGivesZeroAtOnce) {
+// With DF = 2 the density at 0 is NormConst, not 0. Integrating from 0 down
+// to a negative value within about 20 subnormal steps of zero, the abscissae
+// near u = -1 underflow to 0 and the integrand becomes a step between 0.5 and
+// 0, which the refinement follows only linearly in h (-4.9e-324 took 22
+// levels and 58.7 million term evaluations, -1e-322 many minutes). The
+// command answers every negative value at once; a regression shows as the
+// ctest timeout.
+TEST(InputDomainSweep, TinyNegativeChiSquareGivesZeroAtOnce) {
     rt::SetDecimalSeparator('.');
     for (const char* chi : {"-4.9406564584124654e-324", "-9.8813129168249309e-324", "-1e-322"}) {
         for (int df : {1, 2, 3, 4}) {
