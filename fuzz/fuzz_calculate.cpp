@@ -119,12 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> df = fuzz::ExpectedInt(df_text);
     const bool inputs_valid = chi_stored && df && *df >= 1;
 
-    // Known fault, skipped so that campaigns go on past it: with DF 2 a
-    // negative value within about 20 subnormal steps of zero integrates a
-    // step function for minutes (DISABLED_TinyNegativeChiSquareGivesZeroAtOnce
-    // in the sweep). Remove once the command answers such values at once.
-    if (chi_stored && df && *df == 2 && *chi < 0 && *chi > -1e-321L) return 0;
-
     // A failing step leaves the values of the steps before it assigned and
     // the later ones as they were.
     const double chi_before = app::ChiValue;
