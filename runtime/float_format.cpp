@@ -48,7 +48,7 @@ void RoundToDigits(Decimal& decimal, int kept) {
             --i;
         }
         if (i < 0) {
-            decimal.digits = "1";
+            decimal.digits.assign(1, '1');
             ++decimal.exponent;
         } else {
             ++decimal.digits[static_cast<std::size_t>(i)];
