@@ -4,7 +4,7 @@
 
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
-#include "chisq/tail_cutoff.h"
+#include "chisq/integration_limit.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/extended.h"

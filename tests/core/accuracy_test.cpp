@@ -8,7 +8,7 @@
 
 #include "app/calculation.h"
 #include "chisq/density.h"
-#include "chisq/tail_cutoff.h"
+#include "chisq/integration_limit.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"

@@ -21,7 +21,7 @@
 #include "app/calculation.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
-#include "chisq/tail_cutoff.h"
+#include "chisq/integration_limit.h"
 #include "runtime/console_output.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"

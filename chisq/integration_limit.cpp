@@ -1,4 +1,4 @@
-#include "chisq/tail_cutoff.h"
+#include "chisq/integration_limit.h"
 
 #include <algorithm>
 #include <cmath>
