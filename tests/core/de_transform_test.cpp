@@ -1,4 +1,5 @@
 // The transform and weight of the double-exponential rule.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "chisq/de_transform.h"
@@ -38,23 +39,26 @@ TEST(DETransform, WeightsAndEndDistancesAtTheFirstStep) {
 }
 
 TEST(DETransform, OverflowsPastItsBound) {
-    EXPECT_NO_THROW(chisq::DETransform(6.1133810773555));
-    EXPECT_THROW(chisq::DETransform(6.1133810773556), rt::EOverflow);
+    // The bound is exact: the next double up overflows.
+    const double bound = 6.113381077355578;
+    EXPECT_NO_THROW(chisq::DETransform(bound));
+    EXPECT_THROW(chisq::DETransform(std::nextafter(bound, 7.0)), rt::EOverflow);
     EXPECT_THROW(chisq::DETransform(6.5), rt::EOverflow);
     EXPECT_EQ(chisq::DETransform(-6.5), -1.0) << "e^(2y) underflows quietly";
 }
 
 TEST(Tanh, OverflowsWhenTheStoredExponentialPassesTheDoubleRange) {
-    EXPECT_EQ(chisq::Tanh(354.89), 1.0);
-    EXPECT_THROW(chisq::Tanh(354.8914), rt::EOverflow);
+    const double bound = 354.891356446692;
+    EXPECT_EQ(chisq::Tanh(bound), 1.0);
+    EXPECT_THROW(chisq::Tanh(std::nextafter(bound, 400.0)), rt::EOverflow);
     EXPECT_THROW(chisq::Tanh(522.4), rt::EOverflow);
     EXPECT_EQ(chisq::Tanh(-1000.0), -1.0);
     EXPECT_EQ(chisq::Tanh(0.0), 0.0);
 }
 
 TEST(DEWeight, OverflowsPastItsBound) {
-    EXPECT_NO_THROW(chisq::DEWeight(6.8));
-    EXPECT_THROW(chisq::DEWeight(6.81), rt::EOverflow);
+    EXPECT_NO_THROW(chisq::DEWeight(6.8065245847018367));
+    EXPECT_THROW(chisq::DEWeight(6.8065245847018376), rt::EOverflow);
     EXPECT_THROW(chisq::DEWeight(-6.81), rt::EOverflow);
 }
 
