@@ -11,7 +11,6 @@
 #include "chisq/integration_limit.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
-#include "runtime/float_format.h"
 
 namespace {
 
