@@ -54,30 +54,16 @@ build-fuzz:
 	  -DCHISQ_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
 
-# Crashes land in $(FUZZ_DIR)/findings/ with the input that caused them.
+# The smoke run starts each time from the committed corpus alone; the longer
+# campaigns keep theirs in the build directory between runs.
 fuzz-smoke: build-fuzz
-	@mkdir -p $(FUZZ_DIR)/findings
-	@for t in $(FUZZ_TARGETS); do \
-	  rm -rf $(FUZZ_DIR)/smoke/$$t && mkdir -p $(FUZZ_DIR)/smoke/$$t && \
-	  echo "fuzz_$$t: $(FUZZ_SMOKE_SECONDS) s" && \
-	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=10 -max_len=256 \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
-	    $(FUZZ_DIR)/smoke/$$t fuzz/corpus/$$t 2>$(FUZZ_DIR)/smoke/$$t.log; \
-	  status=$$?; grep -E 'stat::number_of_executed_units|slow calculation' $(FUZZ_DIR)/smoke/$$t.log; \
-	  if [ $$status -ne 0 ]; then tail -40 $(FUZZ_DIR)/smoke/$$t.log; exit 1; fi; \
-	done
+	@rm -rf $(FUZZ_DIR)/smoke
+	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/smoke \
+	  $(FUZZ_SMOKE_SECONDS) 256 $(FUZZ_TARGETS)
 
 fuzz: deps-test build-fuzz
-	@mkdir -p $(FUZZ_DIR)/findings
-	@for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_DIR)/corpus/$$t && \
-	  echo "fuzz_$$t: $(FUZZ_SECONDS) s" && \
-	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=4096 \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/findings/$$t- \
-	    $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t 2>$(FUZZ_DIR)/$$t.log; \
-	  status=$$?; grep -E 'stat::number_of_executed_units|slow calculation' $(FUZZ_DIR)/$$t.log; \
-	  if [ $$status -ne 0 ]; then tail -40 $(FUZZ_DIR)/$$t.log; exit 1; fi; \
-	done
+	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/corpus \
+	  $(FUZZ_SECONDS) 4096 $(FUZZ_TARGETS)
 
 build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

@@ -1,5 +1,7 @@
 #include "chisq/de_integrate.h"
 
+#include <cmath>
+
 #include "chisq/de_transform.h"
 #include "chisq/density.h"
 #include "runtime/console_output.h"
@@ -52,7 +54,7 @@ public:
         return ToDouble(Extended(w) * f);
     }
 
-    double AbsDETerm(double k, double h) { return ToDouble(rt::Abs(DETerm(k, h))); }
+    double AbsDETerm(double k, double h) { return std::fabs(DETerm(k, h)); }
 
     bool BelowThreshold(double k, double h) { return !(AbsDETerm(k, h) >= kTermThreshold); }
 

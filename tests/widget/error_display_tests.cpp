@@ -16,7 +16,8 @@ class ErrorDisplayTests : public QObject {
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Sample")); }
     void cleanup() {
-        QVERIFY2(watch_.Unexpected().isEmpty(), qPrintable(watch_.Unexpected().join('\n')));
+        const QString unexpected = watch_.TakeUnexpected();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void textGetsAFullStopUnlessItEndsAtOrBelowOne_data() {

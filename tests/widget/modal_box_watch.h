@@ -34,9 +34,14 @@ public:
     // showed after pressing OK on it, or nothing when no box came up.
     std::optional<SeenBox> RunExpectingBox(const std::function<void()>& action);
 
-    // Titles and texts of boxes that came up while none was expected.
-    const QStringList& Unexpected() const { return unexpected_; }
-    void ClearUnexpected() { unexpected_.clear(); }
+    // Titles and texts of the boxes that came up while none was expected,
+    // one a line, and forgets them, so that one test's stray box does not
+    // fail the tests after it.
+    QString TakeUnexpected() {
+        const QString taken = unexpected_.join(u'\n');
+        unexpected_.clear();
+        return taken;
+    }
 
 private:
     void Poll();

@@ -48,8 +48,8 @@ private slots:
     void init() { QVERIFY(testing_support::OpenForm1()); }
     void cleanup() {
         testing_support::CloseForm1();
-        QVERIFY2(watch_.Unexpected().isEmpty(), qPrintable(watch_.Unexpected().join('\n')));
-        watch_.ClearUnexpected();
+        const QString unexpected = watch_.TakeUnexpected();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void oddTextFailsAndChangesNothing_data() {
