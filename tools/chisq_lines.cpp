@@ -1,43 +1,100 @@
 // chisq-lines: the calculation command for scripts and tests.
 //
-// Reads lines "CHI<TAB>DF" from standard input (split at the first TAB; a
-// line without one has an empty DF; a trailing CR is dropped) and writes for
-// each exactly one line: the result line as the window appends it, or
-// "error: " and the text the error box would show. Numbers use the decimal
-// separator of the locale (LC_NUMERIC), as in the window.
-#include <iostream>
+//   chisq-lines [OPTION]... [FILE]...
+//
+// Reads lines "CHI<TAB>DF" from the files in order (standard input for none
+// or "-") and writes for each exactly one line: the result line as the window
+// appends it, or "error: " and the text the error box would show. Numbers use
+// the decimal separator of the locale (LC_NUMERIC), as in the window.
+//
+// A reader that goes away ends the tool as it ends cat: SIGPIPE keeps the
+// disposition it was started with, so by default the signal ends it; when the
+// signal is ignored, the failed write ends it with status 1 and no message.
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
-#include "app/calculation.h"
-#include "app/error_text.h"
+#include "runtime/console_output.h"
 #include "runtime/decimal_separator.h"
-#include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
+#include "tools/command_line.h"
+#include "tools/result_output.h"
+#include "tools/stream_answers.h"
+#include "tools/tool_messages.h"
+#include "tools/usage_text.h"
 
 namespace {
 
-std::string Answer(const std::string& line) {
-    const std::size_t tab = line.find('\t');
-    const std::string chi_text = line.substr(0, tab);
-    const std::string df_text = tab == std::string::npos ? "" : line.substr(tab + 1);
-    try {
-        return app::Calculate(chi_text, df_text);
-    } catch (const rt::Exception& e) {
-        return "error: " + app::ErrorDisplayText(e.Message());
+lines::ResultOutput g_output;
+
+// A write error is reported unless the reader has gone away: that ends the
+// tool quietly, as it ends the standard tools.
+int WriteFailure() {
+    if (g_output.Error() != EPIPE) lines::ReportWriteError(g_output.Error());
+    return lines::kExitTrouble;
+}
+
+int PrintText(const std::string& text) {
+    if (!g_output.Write(text) || !g_output.Close()) return WriteFailure();
+    return lines::kExitAnswered;
+}
+
+// The integrator's iteration-limit failure ends the program from inside a
+// calculation, with status 0; output lost on the way must still make it 1.
+void CloseOutputOnHalt() {
+    if (!g_output.Close()) _exit(WriteFailure());
+}
+
+// Answers one input; false when it could not be read.
+bool AnswerInput(const std::string& name, bool visible_controls) {
+    const bool standard_input = name == "-";
+    const int fd = standard_input ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        lines::ReportInputError(name, errno);
+        return false;
     }
+    const lines::StreamOutcome outcome = lines::AnswerStream(fd, g_output, visible_controls);
+    if (!standard_input) close(fd);
+    if (!outcome.written) return true;  // the caller sees the output's error
+    if (outcome.read_error != 0) {
+        lines::ReportInputError(name, outcome.read_error);
+        return false;
+    }
+    return true;
+}
+
+int AnswerInputs(const std::vector<std::string>& names) {
+    const bool visible_controls = isatty(STDOUT_FILENO) == 1;
+    bool all_read = true;
+    for (const std::string& name : names) {
+        all_read = AnswerInput(name, visible_controls) && all_read;
+        if (g_output.Error() != 0) return WriteFailure();
+    }
+    if (!g_output.Close()) return WriteFailure();
+    return all_read ? lines::kExitAnswered : lines::kExitTrouble;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     rt::SetFloatingPointDefaults();
     rt::ReadDecimalSeparatorFromLocale();
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << Answer(line) << '\n';
+    rt::SetHaltHandler(&CloseOutputOnHalt);
+
+    const lines::CommandLine command =
+        lines::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.action) {
+        case lines::CommandLine::Action::kHelp:
+            return PrintText(lines::HelpText());
+        case lines::CommandLine::Action::kVersion:
+            return PrintText(lines::VersionText());
+        case lines::CommandLine::Action::kUsageError:
+            lines::ReportUsageError(command.error);
+            return lines::kExitUsage;
+        case lines::CommandLine::Action::kAnswer:
+            break;
     }
-    std::cout.flush();
-    return 0;
+    return AnswerInputs(command.files.empty() ? std::vector<std::string>{"-"} : command.files);
 }
