@@ -1,5 +1,6 @@
 #include "tools/line_answer.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -16,19 +17,22 @@ Answer ErrorAnswer(std::string text, bool visible_controls) {
     return {true, visible_controls ? EscapeForTerminal(text) : std::move(text)};
 }
 
-// The first bytes of a line, not cutting a UTF-8 character in two.
+// The first bytes of a line, without a UTF-8 character cut in two at the end.
 std::string_view Beginning(std::string_view text) {
-    if (text.size() <= LineReader::kShortenedBytes) return text;
-    std::size_t end = LineReader::kShortenedBytes;
-    for (int back = 0; back < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back) {
-        --end;
+    text = text.substr(0, LineReader::kShortenedBytes);
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (length > back) text.remove_suffix(back);
+        break;
     }
-    return text.substr(0, end);
+    return text;
 }
 
 Answer TooLongAnswer(const Line& line, bool visible_controls) {
-    const std::string message = "Line too long to handle (" + std::to_string(line.bytes) +
-                                " bytes); it begins '" + std::string(Beginning(line.text)) + "'";
+    const std::string message = "Line of " + std::to_string(line.bytes) + " bytes beginning '" +
+                                std::string(Beginning(line.text)) + "' is too long to handle";
     return ErrorAnswer(app::ErrorDisplayText(message), visible_controls);
 }
 

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""chisq-lines as a command: arguments and input against standard output,
+standard error and exit status, one table row per case.
+
+A row runs the tool directly with its arguments, or, where the case is about
+redirections and pipes, a bash command line in which "$TOOL" is the tool.
+Inputs are files in a private working folder, or bytes on standard input.
+"""
+import argparse
+import os
+import pty
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+import tty
+from dataclasses import dataclass, field
+from typing import Optional, Union
+
+R1 = 'Prob(カイジジョウ <=3.8415) =0.950     df = 1\n'.encode()
+R2 = 'Prob(カイジジョウ <=0.5000) =0.520     df = 1\n'.encode()
+R3 = 'Prob(カイジジョウ <=124.3420) =0.950     df = 100\n'.encode()
+L1, L2, L3 = b'3.841459\t1\n', b'0.5\t1\n', b'124.342\t100\n'
+BOM = b'\xef\xbb\xbf'
+# Input with every kind of byte the terminal form escapes, and what the
+# error line shows on a terminal and through a pipe.
+CONTROL_INPUT = b'a\x1b[2Jb\\\x07\x7f\xc2\x9b\xff\xe3\x82\xab\t1\n'
+CONTROL_ON_TERMINAL = ("error: 'a\\x1b[2Jb\\\\\\a\\x7f\\xc2\\x9b\\xffカ'"
+                       " is not a valid floating point value.\n").encode()
+CONTROL_IN_PIPE = b"error: '" + CONTROL_INPUT.split(b'\t')[0] + \
+    b"' is not a valid floating point value.\n"
+
+FILES = {
+    'one.txt': L1,
+    'two.txt': L2,
+    'three.txt': L3,
+    '-h': L2,  # a file named like an option, reached after "--"
+    'many.txt': (L1 + L2) * 50000,
+    'bom.txt': BOM + L1 + BOM + L2,  # only the first mark is skipped
+    'bom-only.txt': BOM,
+    'crlf.txt': L1.replace(b'\n', b'\r\n') + b'0.5\t1\r',  # the last without LF
+    'folder': None,  # made a folder below: it opens, but does not read
+}
+
+HELP = re.compile(rb'Usage: chisq-lines \[OPTION\]\.\.\. \[FILE\]\.\.\.\n.*'
+                  rb'  -h, --help .*      --version .*Exit status:\n 0 .*\n 1 .*\n 2 .*', re.S)
+TRY_HELP = "Try 'chisq-lines --help' for more information.\n"
+
+
+def too_long(byte_count: int, begins: bytes) -> bytes:
+    return (b"error: Line of %d bytes beginning '" % byte_count + begins +
+            b"' is too long to handle.\n")
+
+
+@dataclass
+class Case:
+    name: str
+    args: list = field(default_factory=list)
+    stdin: bytes = b''
+    out: Union[bytes, re.Pattern] = b''
+    err: Optional[str] = None     # None: empty; else a text the error output must contain
+    status: int = 0
+    shell: Optional[str] = None   # a bash command line instead of args
+    terminal: bool = False        # standard output is a terminal
+    heap_capped: bool = False     # run the copy whose heap is capped at 8 MiB
+    address_limit_mib: int = 0    # run under ulimit -v
+
+
+def long_line(digits: int, tail: bytes = b'') -> bytes:
+    return b'3.84' + b'4' * digits + tail + b'\t1\n'
+
+
+CASES = [
+    # Options.
+    Case('--help', ['--help'], out=HELP),
+    Case('-h after a file name', ['one.txt', '-h'], out=HELP),
+    Case('--version', ['--version'], out=None),  # filled in from the command line
+    Case('unknown long option', ['--x'], err="chisq-lines: unrecognized option '--x'\n" + TRY_HELP,
+         status=2),
+    Case('unknown short option', ['-x', 'one.txt'],
+         err="chisq-lines: invalid option -- 'x'\n" + TRY_HELP, status=2),
+    Case('option with a value', ['--version=2'],
+         err="option '--version' doesn't allow an argument", status=2),
+    Case('first decisive option wins', ['--x', '--help'], err='unrecognized option', status=2),
+    Case('-- ends the options', ['--', '-h'], out=R2),
+
+    # Inputs.
+    Case('standard input without files', [], stdin=L1 + L2, out=R1 + R2),
+    Case('files in order, - is standard input', ['three.txt', '-', 'one.txt'], stdin=L2,
+         out=R3 + R2 + R1),
+    Case('missing file among good ones', ['one.txt', 'missing.txt', 'two.txt'], out=R1 + R2,
+         err='chisq-lines: missing.txt: No such file or directory\n', status=1),
+    Case('folder among good ones', ['one.txt', 'folder', 'two.txt'], out=R1 + R2,
+         err='chisq-lines: folder: Is a directory\n', status=1),
+    Case('standard input a folder', shell='"$TOOL" < /',
+         err='chisq-lines: standard input: Is a directory\n', status=1),
+    Case('standard input closed', shell='"$TOOL" two.txt - <&-', out=R2,
+         err='chisq-lines: standard input: Bad file descriptor\n', status=1),
+    Case('byte-order mark skipped at the start only', ['bom.txt'],
+         out=R1 + b"error: '" + BOM + b"0.5' is not a valid floating point value.\n"),
+    Case('a byte-order mark alone is an empty file', ['bom-only.txt', 'two.txt'], out=R2),
+    Case('CR LF and a last line without LF', ['crlf.txt'], out=R1 + R2),
+
+    # Output that is lost.
+    Case('full disk', shell='"$TOOL" one.txt >/dev/full',
+         err='chisq-lines: write error: No space left on device\n', status=1),
+    Case('standard output closed', shell='"$TOOL" one.txt >&-',
+         err='chisq-lines: write error: Bad file descriptor\n', status=1),
+    Case('standard output read-only', shell='"$TOOL" one.txt 1</dev/null',
+         err='chisq-lines: write error: Bad file descriptor\n', status=1),
+    Case('help to a full disk', shell='"$TOOL" --help >/dev/full',
+         err='chisq-lines: write error: No space left on device\n', status=1),
+    Case('nothing to write, standard output closed', shell='"$TOOL" </dev/null >&-'),
+    Case('reader goes away: SIGPIPE as for cat', shell='set -o pipefail; "$TOOL" many.txt | head -1',
+         out=R1, status=128 + 13),
+    Case('reader goes away, SIGPIPE ignored: quiet status 1',
+         shell='trap "" PIPE; set -o pipefail; "$TOOL" many.txt | head -1', out=R1, status=1),
+
+    # Terminal and pipe.
+    Case('control characters escaped on a terminal', [], stdin=CONTROL_INPUT + L1,
+         out=CONTROL_ON_TERMINAL + R1, terminal=True),
+    Case('control characters kept in a pipe', [], stdin=CONTROL_INPUT + L1,
+         out=CONTROL_IN_PIPE + R1),
+
+    # Lines too long for the memory: read whole or not, answered, and on to the next.
+    Case('1 MB lines fit a heap of 8 MiB', [],
+         stdin=long_line(1000000) + long_line(1000000, b'x') + L2,
+         out=re.compile(rb'Prob\(.* <=3\.8444\) =0\.950     df = 1\n'
+                        rb"error: '3\.84{1000001}x' is not a valid floating point value\.\n" +
+                        re.escape(R2)),
+         heap_capped=True),
+    Case('line read whole, too long to answer', [], stdin=long_line(1500000, b'x') + L2,
+         out=too_long(1500007, b'3.84' + b'4' * 60) + R2, heap_capped=True),
+    Case('line too long to read', [], stdin=long_line(20000000) + L2,
+         out=too_long(20000006, b'3.84' + b'4' * 60) + R2, heap_capped=True),
+    Case('shortened text on a terminal: whole characters, escaped', [],
+         stdin=b'\x1ba' + 'カ'.encode() * 21 + b'x' * 20000000 + b'\t1\n' + L2,
+         out=too_long(20000067, b'\\x1ba' + 'カ'.encode() * 20) + R2,
+         heap_capped=True, terminal=True),
+    Case('4 MB line under an address-space limit of 64 MiB', [], stdin=long_line(4000000) + L2,
+         out=R1.replace(b'3.8415', b'3.8444') + R2, address_limit_mib=64),
+    Case('100 MB line under an address-space limit of 64 MiB', [],
+         stdin=long_line(100000000) + L2,
+         out=too_long(100000006, b'3.84' + b'4' * 60) + R2, address_limit_mib=64),
+]
+
+
+def address_limit(mib):
+    if not mib:
+        return None
+    limit = mib * 1024 * 1024
+    return lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+
+def run_on_terminal(command, stdin, cwd, env):
+    """Runs with standard output on a pseudo-terminal in raw mode (no CR
+    added), returning (stdout, stderr, status)."""
+    controller, terminal = pty.openpty()
+    tty.setraw(terminal)
+    with tempfile.TemporaryFile() as err, tempfile.TemporaryFile() as inp:
+        inp.write(stdin)
+        inp.seek(0)
+        process = subprocess.Popen(command, stdin=inp, stdout=terminal, stderr=err, cwd=cwd,
+                                   env=env)
+        os.close(terminal)
+        out = b''
+        while True:
+            try:
+                chunk = os.read(controller, 65536)
+            except OSError:  # EIO: the terminal's other end has closed
+                break
+            if not chunk:
+                break
+            out += chunk
+        os.close(controller)
+        status = process.wait()
+        err.seek(0)
+        return out, err.read(), status
+
+
+def run(case, tools, cwd):
+    tool = tools['heap_capped' if case.heap_capped else 'plain']
+    if case.shell is not None:
+        command = ['bash', '-c', case.shell]
+        env = dict(os.environ, TOOL=tool)
+    else:
+        command = [tool] + case.args
+        env = None
+    env = dict(env or os.environ, LC_ALL='C.UTF-8')
+    if case.terminal:
+        return run_on_terminal(command, case.stdin, cwd, env)
+    result = subprocess.run(command, input=case.stdin, capture_output=True, cwd=cwd, env=env,
+                            preexec_fn=address_limit(case.address_limit_mib))
+    # Python reports death by a signal as its negative number, a shell as 128 + it.
+    status = result.returncode if result.returncode >= 0 else 128 - result.returncode
+    return result.stdout, result.stderr, status
+
+
+def shown(data, limit=300):
+    return data if len(data) <= limit else data[:limit] + b'... (%d bytes)' % len(data)
+
+
+def check(case, out, err, status):
+    problems = []
+    if isinstance(case.out, re.Pattern):
+        if not case.out.fullmatch(out):
+            problems.append('stdout %r does not match %r' % (shown(out), shown(case.out.pattern)))
+    elif out != case.out:
+        problems.append('stdout %r, expected %r' % (shown(out), shown(case.out)))
+    if case.err is None and err:
+        problems.append('stderr not empty: %r' % shown(err))
+    if case.err is not None and case.err.encode() not in err:
+        problems.append('stderr %r lacks %r' % (shown(err), case.err))
+    if status != case.status:
+        problems.append('exit status %d, expected %d' % (status, case.status))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--tool', required=True)
+    parser.add_argument('--heap-capped-tool', required=True)
+    parser.add_argument('--version', required=True)
+    parser.add_argument('--no-address-limit', action='store_true',
+                        help='skip the rows under ulimit -v (AddressSanitizer builds)')
+    options = parser.parse_args()
+    tools = {'plain': os.path.abspath(options.tool),
+             'heap_capped': os.path.abspath(options.heap_capped_tool)}
+    for case in CASES:
+        if case.name == '--version':
+            case.out = b'chisq-lines %s\n' % options.version.encode()
+
+    failed = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for name, content in FILES.items():
+            if content is None:
+                os.mkdir(os.path.join(folder, name))
+            else:
+                with open(os.path.join(folder, name), 'wb') as f:
+                    f.write(content)
+        for case in CASES:
+            if case.address_limit_mib and options.no_address_limit:
+                print('skip %s (no address-space limit with AddressSanitizer)' % case.name)
+                continue
+            problems = check(case, *run(case, tools, folder))
+            print('%s %s' % ('FAIL' if problems else 'ok  ', case.name))
+            for problem in problems:
+                print('     ' + problem)
+            failed += bool(problems)
+    print('%d of %d cases failed' % (failed, len(CASES)) if failed else 'all cases passed')
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
