@@ -17,7 +17,7 @@ struct Answer {
 // calculation. When `visible_controls`, control characters that an error text
 // quotes from the line are escaped (see EscapeForTerminal). A line too long
 // for the memory available, whether in reading or in answering, gets an error
-// naming its length and showing its first bytes; no error leaves this.
+// naming its length and showing its first bytes instead of an exception.
 Answer AnswerLine(const Line& line, bool visible_controls);
 
 }  // namespace lines
