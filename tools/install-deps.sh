@@ -17,7 +17,7 @@ package_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev libboost-math-dev
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   python3 locales
 )
