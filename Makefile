@@ -1,7 +1,9 @@
 # Two set-up commands: `make run` and `make test`. Both install what is
-# missing, configure and build.
+# missing, configure and build. `make run` needs only the program's packages
+# and builds only the program; `make test` turns on the tests (BUILD_TESTING).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 
 # The unit and widget tests again with AddressSanitizer and
@@ -20,7 +22,6 @@ LSAN_SUPPRESSIONS := leak:__newlocale leak:__argz_add_sep leak:libfontconfig.so
 # seconds on its committed corpus, `make fuzz` for FUZZ_SECONDS each on a
 # corpus kept in the build directory between campaigns.
 FUZZ_DIR ?= build-fuzz
-FUZZ_TARGETS := str_to_float str_to_int float_to_str_fixed calculate
 FUZZ_SMOKE_SECONDS ?= 10
 FUZZ_SECONDS ?= 600
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
@@ -28,31 +29,38 @@ FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=
 # checking cost three quarters of the executions.
 FUZZ_ASAN_OPTIONS := detect_leaks=1
 
-.PHONY: run test build deps-run deps-test bench fuzz clean
+.PHONY: run test build build-all package deps-run deps-test deps-package bench fuzz clean
 .PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
 
 run: deps-run build
 	@tools/run-window.sh $(BUILD_DIR)/app/chisq-calc
 
-test: deps-test build
+test: deps-test build-all
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitized
 	$(MAKE) --no-print-directory fuzz-smoke
 
-# The end-to-end tests drive the program from outside and are left out here.
+# The end-to-end and package tests drive the real program from outside and
+# are left out here, by their labels.
 test-sanitized: build-sanitized
 	@printf '%s\n' $(LSAN_SUPPRESSIONS) > $(ASAN_DIR)/lsan-suppressions.txt
 	LSAN_OPTIONS=suppressions=$(CURDIR)/$(ASAN_DIR)/lsan-suppressions.txt \
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS) -LE e2e -E "^e2e"
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS) \
+	  -LE '^(e2e|install)$$'
 
 build-sanitized:
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
 build-fuzz:
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DCHISQ_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
+	  -DBUILD_TESTING=ON -DCHISQ_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
+
+# The fuzz targets are those fuzz/CMakeLists.txt lists; the configured
+# build directory holds that list.
+FUZZ_TARGETS = $$(cat $(FUZZ_DIR)/fuzz/fuzz-targets.txt)
 
 # The smoke run starts each time from the committed corpus alone; the longer
 # campaigns keep theirs in the build directory between runs.
@@ -65,9 +73,28 @@ fuzz: deps-test build-fuzz
 	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/corpus \
 	  $(FUZZ_SECONDS) 4096 $(FUZZ_TARGETS)
 
+# The program alone. A build directory configured before keeps its choice of
+# BUILD_TESTING (after `make test` the tests stay configured, only the
+# program is built); a new one is configured without the tests, whose
+# packages `make run` does not install.
 build:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-calc chisq-lines
+
+# The program with its tests, benchmark, manual pages and package files.
+build-all:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# chisq-calc_<version>_amd64.deb in this folder, built in a directory of its
+# own from the program alone.
+package: deps-package
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/*.deb
+	cd $(PACKAGE_DIR) && cpack
+	cp $(PACKAGE_DIR)/chisq-calc_*_amd64.deb .
 
 deps-run:
 	@tools/install-deps.sh run
@@ -75,8 +102,13 @@ deps-run:
 deps-test:
 	@tools/install-deps.sh test
 
-bench: deps-run build
+deps-package:
+	@tools/install-deps.sh package
+
+bench: deps-test
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench
 	$(BUILD_DIR)/bench/chisq-bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb

@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet.
-#   tools/install-deps.sh run    what building and running the window needs
-#   tools/install-deps.sh test   that, plus what the test suites need
+#   tools/install-deps.sh run      what building and running the window needs
+#   tools/install-deps.sh package  that, plus what building the .deb needs
+#   tools/install-deps.sh test     all of that, plus what the test suites need
 set -euo pipefail
 
 run_packages=(
   cmake make g++ pkg-config
-  libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-ipafont-gothic
 )
+# dpkg-shlibdeps (dpkg-dev) and file compute the package's Depends.
+package_packages=(
+  dpkg-dev file
+)
 test_packages=(
-  libboost-math-dev
+  libgtest-dev libbenchmark-dev libboost-math-dev
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
-  desktop-file-utils
+  desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   python3 locales
 )
 
 packages=("${run_packages[@]}")
-if [ "${1:-run}" = "test" ]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  run) ;;
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
