@@ -5,9 +5,10 @@
 
 namespace app {
 
-// Installs the factory; calling it again does nothing. Interfaces are made
-// when first asked for, so it must run before any of these widgets is shown
-// or queried.
+// Installs the factory; calling it again does nothing. Call it once the
+// application object exists (Qt's own factory, installed with it, would
+// otherwise be asked first) and before any of these widgets is shown or
+// queried: interfaces are made when first asked for, and kept.
 void InstallAccessibleInterfaces();
 
 }  // namespace app

@@ -93,7 +93,8 @@ QString PlainTextAccessible::text(int start_offset, int end_offset) const {
     const QString all = editor()->toPlainText();
     const qsizetype start = std::clamp<qsizetype>(start_offset, 0, all.size());
     // An end of -1 means the end of the text.
-    const qsizetype end = end_offset < 0 ? all.size() : std::clamp<qsizetype>(end_offset, start, all.size());
+    const qsizetype end =
+        end_offset < 0 ? all.size() : std::clamp<qsizetype>(end_offset, start, all.size());
     return all.mid(start, end - start);
 }
 
