@@ -87,6 +87,8 @@ QPushButton* MakeButton(const QString& name, const QString& caption, const QRect
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // Before any control exists: screen readers are to find this window a
+    // window, and the log without scroll bars.
     app::InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
