@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/accessible_interfaces.h"
 #include "app/calculation.h"
 #include "app/error_display.h"
 #include "app/layout_scale.h"
@@ -39,17 +40,32 @@ constexpr QRect kButton2Rect(544, 264, 75, 25);
 const QString kPrompt =
     QStringLiteral("カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい");
 
-QLabel* MakeLabel(const QString& caption, QPoint designed, int text_height, QWidget* client) {
+// The log's name and description for screen readers: it holds the results.
+const QString kLogName = QStringLiteral("計算結果");
+const QString kLogDescription =
+    QStringLiteral("「Calc」ボタンを押すたびに計算結果が一行ずつ追加されます");
+
+QLabel* MakeLabel(const QString& name, const QString& caption, QPoint designed, int text_height,
+                  QWidget* client) {
     auto* label = new QLabel(caption, client);
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->move(app::ScaleToTextHeight(QRect(designed, QSize()), text_height).topLeft());
     label->adjustSize();
     return label;
 }
 
-QLineEdit* MakeField(const QString& text, const QRect& designed, int text_height,
+// A field named for screen readers by its label, without the " = " that
+// only separates the two on screen; the label stays its buddy.
+QLineEdit* MakeField(const QString& name, QLabel* label, const QRect& designed, int text_height,
                      QWidget* client) {
-    auto* field = new QLineEdit(text, client);
+    // As the designer made it, the field starts with its name as its text.
+    auto* field = new QLineEdit(name, client);
+    field->setObjectName(name);
+    label->setBuddy(field);
+    QString spoken = label->text();
+    if (spoken.endsWith(QLatin1String(" = "))) spoken.chop(3);
+    field->setAccessibleName(spoken);
     // The fields take text of any length; Qt's default would cut a paste at
     // 32767 characters without a word.
     field->setMaxLength(std::numeric_limits<int>::max());
@@ -57,9 +73,10 @@ QLineEdit* MakeField(const QString& text, const QRect& designed, int text_height
     return field;
 }
 
-QPushButton* MakeButton(const QString& caption, const QRect& designed, int text_height,
-                        QWidget* client) {
+QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& designed,
+                        int text_height, QWidget* client) {
     auto* button = new QPushButton(caption, client);
+    button->setObjectName(name);
     // Enter presses a button only while it has the focus; outside a dialog
     // this is what autoDefault does, and no button is the default.
     button->setAutoDefault(true);
@@ -70,6 +87,9 @@ QPushButton* MakeButton(const QString& caption, const QRect& designed, int text_
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // Before any control exists: screen readers are to find this window a
+    // window, and the log without scroll bars.
+    app::InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFont(app::WindowFont(logicalDpiY()));
@@ -85,32 +105,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // window's font.
     auto* client = new QWidget(this);
 
-    Label1 = MakeLabel(QStringLiteral("カイジジョウ = "), kLabel1Position, text_height, client);
-    Edit1 = MakeField(QStringLiteral("Edit1"), kEdit1Rect, text_height, client);
-    Label2 = MakeLabel(QStringLiteral("ジュウド = "), kLabel2Position, text_height, client);
-    Edit2 = MakeField(QStringLiteral("Edit2"), kEdit2Rect, text_height, client);
+    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("カイジジョウ = "), kLabel1Position,
+                       text_height, client);
+    Edit1 = MakeField(QStringLiteral("Edit1"), Label1, kEdit1Rect, text_height, client);
+    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("ジュウド = "), kLabel2Position,
+                       text_height, client);
+    Edit2 = MakeField(QStringLiteral("Edit2"), Label2, kEdit2Rect, text_height, client);
 
     Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(app::ScaleToTextHeight(kMemo1Rect, text_height));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(kLogName);
+    Memo1->setAccessibleDescription(kLogDescription);
 
-    CalcButton = MakeButton(QStringLiteral("Calc"), kCalcButtonRect, text_height, client);
-    Button2 = MakeButton(QStringLiteral("Close"), kButton2Rect, text_height, client);
-
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    CalcButton->setObjectName(QStringLiteral("CalcButton"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    // The labels name the fields for screen readers; no access keys.
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Edit2);
+    CalcButton = MakeButton(QStringLiteral("CalcButton"), QStringLiteral("Calc"), kCalcButtonRect,
+                            text_height, client);
+    Button2 = MakeButton(QStringLiteral("Button2"), QStringLiteral("Close"), kButton2Rect,
+                         text_height, client);
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Memo1);

@@ -20,6 +20,7 @@ test_packages=(
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
   python3 locales
+  dbus at-spi2-core python3-pyatspi
 )
 
 packages=("${run_packages[@]}")

@@ -6,19 +6,16 @@
 
 #include "app/application_title.h"
 #include "app/error_display.h"
+#include "form_fixture.h"
 #include "modal_box_watch.h"
 #include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
 
-class ErrorDisplayTests : public QObject {
+class ErrorDisplayTests : public testing_support::BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Sample")); }
-    void cleanup() {
-        const QString unexpected = watch_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void textGetsAFullStopUnlessItEndsAtOrBelowOne_data() {
         QTest::addColumn<QString>("message");
@@ -142,9 +139,6 @@ private slots:
                                      throw std::logic_error("not a program error");
                                  }));
     }
-
-private:
-    ModalBoxWatch watch_;
 };
 
 QTEST_MAIN(ErrorDisplayTests)

@@ -14,10 +14,9 @@
 #include "modal_box_watch.h"
 #include "runtime/decimal_separator.h"
 
-namespace {
+using testing_support::kPrompt;
 
-const QString kPrompt =
-    QStringLiteral("カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい");
+namespace {
 
 void Fill(const QString& chi, const QString& df) {
     Form1->Edit1->setText(chi);
@@ -28,19 +27,13 @@ void ClickCalc() { QTest::mouseClick(Form1->CalcButton, Qt::LeftButton); }
 
 }  // namespace
 
-class FormCommandTests : public QObject {
+class FormCommandTests : public testing_support::FormTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
         app::FollowLocaleChanges(*QCoreApplication::instance());
         QCoreApplication::setApplicationName(QStringLiteral("Chisq-test"));
-    }
-    void init() { QVERIFY(testing_support::OpenForm1()); }
-    void cleanup() {
-        testing_support::CloseForm1();
-        const QString unexpected = watch_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void eachCalcAppendsOneLineAndKeepsTheFields() {
@@ -158,9 +151,6 @@ private slots:
         QVERIFY(Form1->windowHandle()->close());
         QVERIFY(!Form1->isVisible());
     }
-
-private:
-    ModalBoxWatch watch_;
 };
 
 QTEST_MAIN(FormCommandTests)

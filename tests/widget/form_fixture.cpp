@@ -17,4 +17,16 @@ void CloseForm1() { app::DestroyForm1(); }
 
 QWidget* ClientArea() { return Form1->Edit1->parentWidget(); }
 
+void BoxWatchedTest::FailOnUnexpectedBoxes() {
+    const QString unexpected = watch_.TakeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+}
+
+void FormTest::init() { QVERIFY(OpenForm1()); }
+
+void FormTest::cleanup() {
+    CloseForm1();
+    FailOnUnexpectedBoxes();
+}
+
 }  // namespace testing_support

@@ -23,17 +23,10 @@ void FillValidFields() {
 
 }  // namespace
 
-class FormKeyboardTests : public QObject {
+class FormKeyboardTests : public testing_support::FormTest {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(testing_support::OpenForm1()); }
-    void cleanup() {
-        testing_support::CloseForm1();
-        const QString unexpected = watch_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
-
     void tabGoesRoundTheFiveControlsAndShiftTabBack() {
         const QList<QWidget*> order = TabOrder();
         QCOMPARE(QApplication::focusWidget(), order[0]);
@@ -105,9 +98,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->CalcButton);
         QVERIFY(!log->toPlainText().contains(u'\t'));
     }
-
-private:
-    ModalBoxWatch watch_;
 };
 
 QTEST_MAIN(FormKeyboardTests)

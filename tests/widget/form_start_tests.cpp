@@ -18,27 +18,18 @@
 #include "modal_box_watch.h"
 
 using testing_support::ClientArea;
+using testing_support::kPrompt;
 
 namespace {
-
-const QString kPrompt =
-    QStringLiteral("カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい");
 
 QScrollArea* WindowScrollArea() { return Form1->findChild<QScrollArea*>(); }
 
 }  // namespace
 
-class FormStartTests : public QObject {
+class FormStartTests : public testing_support::FormTest {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(testing_support::OpenForm1()); }
-    void cleanup() {
-        testing_support::CloseForm1();
-        const QString unexpected = watch_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
-
     void opensEmptyWithThePromptAndFocusInTheFirstField() {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(Form1->Edit1->text(), QString());
@@ -149,9 +140,6 @@ private slots:
         QApplication::setWindowIcon(icon);
         QCOMPARE(Form1->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
-
-private:
-    ModalBoxWatch watch_;
 };
 
 QTEST_MAIN(FormStartTests)

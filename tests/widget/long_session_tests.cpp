@@ -27,6 +27,8 @@
 #endif
 #endif
 
+using testing_support::kPrompt;
+
 namespace {
 
 constexpr int kDefaultPresses = 10000;
@@ -34,9 +36,6 @@ constexpr int kDefaultPresses = 10000;
 // Every 7th press has an invalid text and shows the error box.
 constexpr int kErrorEvery = 7;
 constexpr int kReportEvery = 1000;
-
-const QString kPrompt =
-    QStringLiteral("カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい");
 
 struct Press {
     QString chi;
@@ -99,8 +98,13 @@ int PressCount() {
 
 }  // namespace
 
-class LongSessionTests : public QObject {
+class LongSessionTests : public testing_support::FormTest {
     Q_OBJECT
+
+public:
+    // The box watch looks on every pass of a box's loop, so that hundreds
+    // of boxes cost milliseconds each rather than the default poll's 10 ms.
+    LongSessionTests() : FormTest(0) {}
 
 private slots:
     void initTestCase() {
@@ -108,12 +112,6 @@ private slots:
         qt_test_handler = qInstallMessageHandler(DropSizeHintWarnings);
     }
     void cleanupTestCase() { qInstallMessageHandler(qt_test_handler); }
-    void init() { QVERIFY(testing_support::OpenForm1()); }
-    void cleanup() {
-        testing_support::CloseForm1();
-        const QString unexpected = watch_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void everyResultLineStaysInTheLogInOrder() {
         const std::vector<Press> results = ResultPresses();
@@ -198,13 +196,12 @@ private slots:
 #ifdef CHISQ_UNDER_ASAN
         qInfo("memory not checked: AddressSanitizer holds freed memory in quarantine");
 #else
-        // Measured here: the log grows by about 11 bytes per byte (UTF-16)
-        // of text it gains: some 300 bytes per line for the text, its block
-        // and layout, and some 440 for the undo step the document keeps for
-        // every appended line. A thousand error boxes add about 15 kB. The
-        // bound, 16 bytes per byte of text plus 2 MB for the heap's slack,
-        // still catches a leak of about 1 kB per press, or any error box
-        // left behind.
+        // Measured here: the process grows by about 9 bytes per byte (UTF-16)
+        // of text the log gains, some 600 bytes per line for the text, its
+        // block and its layout; appended lines leave no undo step behind. A
+        // thousand error boxes add about 15 kB. The bound, 16 bytes per byte
+        // of text plus 2 MB for the heap's slack, still catches a leak of
+        // about half a kB per press, or any error box left behind.
         QVERIFY(baseline_kb > 0);
         const qint64 allowed_bytes = 16 * text_bytes + 2 * 1024 * 1024;
         QVERIFY2(growth_bytes <= allowed_bytes,
@@ -228,11 +225,6 @@ private slots:
         QCOMPARE(log->toPlainText(), after_calc);
         QVERIFY(!log->document()->isUndoAvailable());
     }
-
-private:
-    // Looks for the box on every pass of its loop, so that hundreds of
-    // boxes cost milliseconds each rather than the default poll's 10 ms.
-    ModalBoxWatch watch_{0};
 };
 
 QTEST_MAIN(LongSessionTests)

@@ -40,17 +40,11 @@ bool FitsOnScreen(const QSize& size) {
 
 }  // namespace
 
-class OddInputTests : public QObject {
+class OddInputTests : public testing_support::FormTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Chisq-test")); }
-    void init() { QVERIFY(testing_support::OpenForm1()); }
-    void cleanup() {
-        testing_support::CloseForm1();
-        const QString unexpected = watch_.TakeUnexpected();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void oddTextFailsAndChangesNothing_data() {
         QTest::addColumn<QString>("chi");
@@ -163,9 +157,6 @@ private slots:
         Paste(Form1->Edit1, megabyte);
         QCOMPARE(Form1->Edit1->text().size(), megabyte.size());
     }
-
-private:
-    ModalBoxWatch watch_;
 };
 
 QTEST_MAIN(OddInputTests)

@@ -1,0 +1,14 @@
+// What the program tells screen readers beyond Qt's defaults, through an
+// accessibility factory: a top-level plain widget is a window (Qt 6.4 shows
+// it as a "filler"), and a plain-text editor shows no hidden scroll bars.
+#pragma once
+
+namespace app {
+
+// Installs the factory; calling it again does nothing. Call it once the
+// application object exists (Qt's own factory, installed with it, would
+// otherwise be asked first) and before any of these widgets is shown or
+// queried: interfaces are made when first asked for, and kept.
+void InstallAccessibleInterfaces();
+
+}  // namespace app
