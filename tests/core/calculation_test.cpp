@@ -71,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"3e6", "100", "Prob(カイジジョウ <=3000000.0000) =1.000     df = 100"},
         LineCase{"1e308", "1", "Prob(カイジジョウ <=1E308) =1.000     df = 1"},
         LineCase{"1.7976931348623157e308", "200",
-                 "Prob(カイジジョウ <=1.7976931E308) =1.000     df = 200"}),
+                 "Prob(カイジジョウ <=1.7976931E308) =1.000     df = 200"},
+        // Above the density's overflow, where the mass up to it prints 1.000.
+        LineCase{"390", "240", "Prob(カイジジョウ <=390.0000) =1.000     df = 240"},
+        LineCase{"1e6", "247", "Prob(カイジジョウ <=1000000.0000) =1.000     df = 247"},
+        // So close to 0 that the truncation search would overflow.
+        LineCase{"1e-320", "1", "Prob(カイジジョウ <=0.0000) =0.000     df = 1"},
+        LineCase{"4.9406564584124654e-324", "1", "Prob(カイジジョウ <=0.0000) =0.000     df = 1"}),
     RowName<CalculationLines::ParamType>);
 
 TEST_F(Calculation, TheLocaleSeparatorReadsAndWritesBothNumbers) {
@@ -110,7 +116,7 @@ TEST_F(Calculation, FailuresLeaveTheValuesOfTheStepsBefore) {
         {"3.84", "344", "Floating point overflow", true, true},
         {"3.84", "2048", "Floating point overflow", true, true},
         {"310", "250", "Floating point overflow", true, true},
-        {"1e-320", "1", "Floating point overflow", true, true},
+        {"330", "248", "Floating point overflow", true, true},
     };
     for (const FailureCase& c : cases) {
         Prime();
@@ -127,7 +133,7 @@ TEST_F(Calculation, FailuresLeaveTheValuesOfTheStepsBefore) {
         EXPECT_EQ(chisq::DF != 2, c.df_changed);
         EXPECT_EQ(app::Prob, prob_before);
         // NormConst changes only when SetNormConst got through and the
-        // integration failed (DF 250 and 1 here).
+        // integration failed (DF 250 and 248 here).
         if (!c.df_changed || std::string(c.df_text) == "344" || std::string(c.df_text) == "2048") {
             EXPECT_EQ(chisq::NormConst, norm_const_before);
         }

@@ -2,8 +2,10 @@
 // chi-square values from -DBL_MAX through zero and the smallest subnormal to
 // the largest double: each calculation gives a result line for its inputs or
 // one of the arithmetic errors with its exact message, probabilities agree
-// with the exact distribution function, and they never fall as the chi-square value grows. Prints the largest
-// count of term evaluations and the slowest calculations.
+// with the exact distribution function, they never fall as the chi-square
+// value grows, and once one printed 1.000 no larger value gives an error.
+// Prints the largest count of term evaluations and the slowest
+// calculations.
 #include <algorithm>
 #include <boost/math/special_functions/gamma.hpp>
 #include <chrono>
@@ -248,6 +250,10 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
                 findings.Fault("undefined outcome '" + error + "' for " + Describe(input));
             } else if (!error.empty()) {
                 findings.Error(df, error, x);
+                if (previous_probability == 1.0) {
+                    findings.Fault("error after a printed 1.000: " + error + " for " +
+                                   Describe(input));
+                }
             } else {
                 CheckLine(input, line, &previous_probability, findings);
                 if (!same_probability) {
