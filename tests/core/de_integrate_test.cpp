@@ -12,8 +12,7 @@
 namespace {
 
 double Integrate(std::int32_t df, double b, chisq::DEStats* stats = nullptr) {
-    chisq::DF = df;
-    chisq::SetNormConst();
+    chisq::SetDegreesOfFreedom(df);
     return chisq::DEIntegrate(0.0, b, stats);
 }
 

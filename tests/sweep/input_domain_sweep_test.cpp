@@ -101,8 +101,7 @@ chisq::DEStats IntegrationWork(const Input& input, bool* same_probability) {
     chisq::DEStats stats;
     *same_probability = false;
     try {
-        chisq::DF = input.df;
-        chisq::SetNormConst();
+        chisq::SetDegreesOfFreedom(input.df);
         *same_probability =
             chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(input.chi, input.df), &stats) ==
             app::Prob;
