@@ -18,6 +18,7 @@
 #include "chisq/upper_tail.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
+#include "tests/support/result_line.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ double ExactCdf(int df, double x) {
 
 // The probability the command printed, read back from its line.
 double PrintedProbability(const std::string& line) {
-    const std::size_t begin = line.find(") =") + 3;
-    return std::stod(line.substr(begin, line.find(' ', begin) - begin));
+    const std::optional<double> printed = test_support::PrintedProbability(line, '.');
+    if (!printed) ADD_FAILURE() << "not a result line: " << line;
+    return printed.value_or(-1);
 }
 
 std::string Text(double x) {

@@ -29,6 +29,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
+#include "tests/support/result_line.h"
 
 namespace {
 
@@ -86,13 +87,6 @@ std::vector<double> ChiSquareValues() {
     }
     std::sort(xs.begin(), xs.end());
     return xs;
-}
-
-const char* MathErrorMessage(const rt::EMathError& error) {
-    if (dynamic_cast<const rt::EOverflow*>(&error)) return "Floating point overflow";
-    if (dynamic_cast<const rt::EInvalidOp*>(&error)) return "Invalid floating point operation";
-    if (dynamic_cast<const rt::EZeroDivide*>(&error)) return "Floating point division by zero";
-    return nullptr;
 }
 
 // The command's integration again with the work counter; also tells
@@ -172,33 +166,27 @@ private:
     std::map<std::pair<int, std::string>, Range> errors_;
 };
 
-// The probability as printed, "d.ddd", or nothing when the line is not
-// the head with the printed chi-square value, the probability and the tail
-// with the degrees of freedom.
-std::optional<std::string> PrintedProbability(const Input& input, const std::string& line) {
-    const std::string head = "Prob(カイジジョウ <=" + rt::FloatToStrFixed(input.chi, 8, 4, '.') + ") =";
-    const std::string tail = "     df = " + std::to_string(input.df);
-    if (line.size() != head.size() + 5 + tail.size() || line.compare(0, head.size(), head) != 0 ||
-        line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
+// The printed probability, or nothing when the line is not the one for
+// its inputs: the printed chi-square value, a probability with three
+// decimals and the degrees of freedom.
+std::optional<double> PrintedProbability(const Input& input, const std::string& line) {
+    const std::optional<test_support::ResultLine> parsed = test_support::ParseResultLine(line);
+    if (!parsed || parsed->chi != rt::FloatToStrFixed(input.chi, 8, 4, '.') ||
+        parsed->df != std::to_string(input.df)) {
         return std::nullopt;
     }
-    const std::string probability = line.substr(head.size(), 5);
-    for (std::size_t i = 0; i < probability.size(); ++i) {
-        const bool digit = probability[i] >= '0' && probability[i] <= '9';
-        if (i == 1 ? probability[i] != '.' : !digit) return std::nullopt;
-    }
-    return probability;
+    return test_support::PrintedProbabilityValue(parsed->probability, '.');
 }
 
 void CheckLine(const Input& input, const std::string& line, double* previous_probability,
                Findings& findings) {
-    const std::optional<std::string> probability = PrintedProbability(input, line);
+    const std::optional<double> probability = PrintedProbability(input, line);
     if (!probability || app::ChiValue != input.chi) {
         findings.Fault("line does not show its inputs: " + line + " for " + Describe(input));
         return;
     }
     findings.Line();
-    const double printed = std::stod(*probability);
+    const double printed = *probability;
     if (printed > 1.0 || (input.chi <= 0 && printed != 0.0)) {
         findings.Fault("probability out of place: " + line + " for " + Describe(input));
     }
@@ -232,7 +220,7 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
             try {
                 line = app::Calculate(input.chi_text, std::to_string(df));
             } catch (const rt::EMathError& e) {
-                const char* message = MathErrorMessage(e);
+                const char* message = test_support::MathErrorMessage(e);
                 defined = message != nullptr && e.Message() == message;
                 error = e.Message();
             } catch (const std::exception& e) {
