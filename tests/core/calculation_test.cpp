@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         // So close to 0 that the truncation search would overflow.
         LineCase{"1e-320", "1", "Prob(カイジジョウ <=0.0000) =0.000     df = 1"},
         LineCase{"4.9406564584124654e-324", "1", "Prob(カイジジョウ <=0.0000) =0.000     df = 1"}),
-    RowName<CalculationLines::ParamType>);
+    [](const testing::TestParamInfo<LineCase>& info) {
+        return "chi_" + case_names::OfText(info.param.chi_text) + "_df_" +
+               case_names::OfText(info.param.df_text);
+    });
 
 TEST_F(Calculation, TheLocaleSeparatorReadsAndWritesBothNumbers) {
     rt::SetDecimalSeparator(',');

@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NormCase{-2, 0.7071067811865475}, NormCase{-1, 0.7978845608053483},
                     NormCase{-3, 0.7978845608053483},
                     NormCase{INT32_MIN, 0.7071067811865475}),
-    RowName<NormConstValues::ParamType>);
+    [](const testing::TestParamInfo<NormCase>& info) {
+        return "DF_" + case_names::OfText(std::to_string(info.param.df));
+    });
 
 TEST(SetDegreesOfFreedom, OverflowStoresDFAndKeepsThePreviousConstant) {
     for (std::int32_t df : {344, 1000, 2047, 2048, 65536, INT32_MAX}) {
