@@ -195,11 +195,22 @@ void CheckLine(const Input& input, const std::string& line, double* previous_pro
     }
     *previous_probability = printed;
     if (input.chi > 0) {
+        // The command integrates up to its upper limit, which stops short of
+        // x only where the mass beyond cannot change the printed value: the
+        // probability is the exact one at that limit, and it prints as the
+        // exact one at x does.
+        const double upper = chisq::IntegrationUpperLimit(input.chi, input.df);
+        const double integrated = boost::math::gamma_p(0.5 * input.df, 0.5 * upper);
         const double exact = boost::math::gamma_p(0.5 * input.df, 0.5 * input.chi);
-        if (std::fabs(app::Prob - exact) > kProbabilityTolerance) {
-            char buffer[200];
-            std::snprintf(buffer, sizeof buffer, "probability %.9g, exact %.9g for %s", app::Prob,
-                          exact, Describe(input).c_str());
+        char buffer[200];
+        if (std::fabs(app::Prob - integrated) > kProbabilityTolerance) {
+            std::snprintf(buffer, sizeof buffer, "probability %.9g, exact %.9g up to %.17g for %s",
+                          app::Prob, integrated, upper, Describe(input).c_str());
+            findings.Fault(buffer);
+        }
+        if (std::fabs(printed - exact) > 5e-4 + kProbabilityTolerance) {
+            std::snprintf(buffer, sizeof buffer, "printed %.3f, exact %.9g for %s", printed, exact,
+                          Describe(input).c_str());
             findings.Fault(buffer);
         }
     }
