@@ -3,8 +3,8 @@
 // For DF >= 3 the density holds the power x^((DF-2)/2), formed as a chain of
 // products each rounded to double (PowerHalf); above a point b(DF) that
 // chain leaves the double range and every evaluation there is an overflow
-// error. b(DF) lies far out in the upper tail up to DF 232 and falls into
-// the bulk of the distribution from about DF 250 on (b(250) = 306.14).
+// error. b(DF) lies beyond the tail cutoff up to DF 232, and falls into the
+// bulk of the distribution from about DF 250 on (b(250) = 306.14).
 #pragma once
 
 #include <cstdint>

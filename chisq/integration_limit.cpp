@@ -8,8 +8,8 @@
 namespace chisq {
 namespace {
 
-// Whether P(X <= b) prints 1.000 however far the quadrature's result lies
-// from it: decided from an exact bound on the tail above b.
+// Whether P(X <= b) prints 1.000 even with the quadrature's error on it:
+// decided from an exact bound on the tail above b.
 bool MassUpToPrintsOne(std::int32_t df, double b) {
     return UpperTailBound(df, b) < (1 - kPrintedAsOne) - kQuadratureError;
 }
