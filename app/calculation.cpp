@@ -39,8 +39,7 @@ std::int32_t PositiveDegreesOfFreedom(std::string_view text) {
 std::string Calculate(std::string_view chi_text, std::string_view df_text) {
     const char separator = rt::DecimalSeparator();
     ChiValue = rt::ToDouble(rt::StrToFloat(chi_text, separator));
-    chisq::DF = PositiveDegreesOfFreedom(df_text);
-    chisq::SetNormConst();
+    chisq::SetDegreesOfFreedom(PositiveDegreesOfFreedom(df_text));
     Prob = chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(ChiValue, chisq::DF));
 
     return "Prob(カイジジョウ <=" +

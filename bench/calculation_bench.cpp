@@ -23,8 +23,7 @@ constexpr Input kInputs[] = {{"3.841459", "1"}, {"10.8276", "1"}, {"2.0", "2"},
 constexpr int kExponentialsPerTerm = 6;
 
 std::int64_t TermsOf(const Input& input) {
-    chisq::DF = std::stoi(input.df);
-    chisq::SetNormConst();
+    chisq::SetDegreesOfFreedom(std::stoi(input.df));
     chisq::DEStats stats;
     chisq::DEIntegrate(0.0, std::stod(input.chi), &stats);
     return stats.terms;

@@ -1,3 +1,14 @@
+// Double-exponential (tanh-sinh) quadrature: H. Takahasi and M. Mori,
+// "Double exponential formulas for numerical integration", Publications of
+// the Research Institute for Mathematical Sciences, Kyoto University 9
+// (1974), 721-741.
+//
+// The substitution x = a + (b - a)(1 + u)/2, u = tanh((pi/2) sinh t), turns
+// the integral over [a, b] into one over the whole t axis whose integrand
+// decays double exponentially; the trapezoidal rule in t then converges
+// about exponentially in the number of points. Three phases: a truncation
+// search fixes the range [-N h, N h] for h = 0.5, the first sum covers it,
+// and the refinement halves h until two estimates agree.
 #include "chisq/de_integrate.h"
 
 #include <cmath>
@@ -39,6 +50,79 @@ class Integrator {
 public:
     Integrator(double a, double b, DEStats* stats) : a_(a), b_(b), stats_(stats) {}
 
+    // The three phases in order; the result is ((b - a)/2) times the last
+    // estimate.
+    double Run(double count_limit) {
+        const double n0 = TruncationSearch(count_limit);
+        const double sum = FirstSum(n0);
+        if (stats_ != nullptr) stats_->n0 = n0;
+        const double integral = Refinement(n0, sum, count_limit);
+        return ToDouble((Extended(b_) - a_) * 0.5L * integral);
+    }
+
+private:
+    // Truncation search, with the first step: the smallest N at which
+    // T(N), T(-N), T(N + 1) and T(-N - 1) all lie below the term threshold.
+    // Returns N + 1, the points each side that the sums cover.
+    double TruncationSearch(double count_limit) {
+        double n = 0;
+        for (;;) {
+            n = ToDouble(Extended(n) + 1.0L);
+            const double next = ToDouble(Extended(n) + 1.0L);
+            const bool all_below = BelowThreshold(n, kFirstStep) &&
+                                   BelowThreshold(-n, kFirstStep) &&
+                                   BelowThreshold(next, kFirstStep) &&
+                                   BelowThreshold(-next, kFirstStep);
+            if (all_below || !(Extended(n) + 1.0L <= count_limit)) break;
+        }
+        if (stats_ != nullptr) stats_->search_n = n;
+        n = ToDouble(Extended(n) + 1.0L);
+        if (Extended(n) + 1.0L > count_limit) FailIterationLimit(kSearchLimitMessage);
+        return n;
+    }
+
+    // First sum: the terms at the 2 n0 + 1 points k h, |k| <= n0, with the
+    // first step.
+    double FirstSum(double n0) {
+        double s = DETerm(0.0, kFirstStep);
+        for (double k = 1; Extended(k) < Extended(n0) + 0.5L; k = ToDouble(Extended(k) + 1.0L)) {
+            s = AddPair(s, k, kFirstStep);
+        }
+        return s;
+    }
+
+    // Refinement: halves the step level by level, adding only the new
+    // midpoints to the running sum s over the same range, until two
+    // successive estimates agree. Returns the last estimate.
+    double Refinement(double n0, double s, double count_limit) {
+        double integral = Estimate(kFirstStep, s);
+        double m = 2;
+        double n = ToDouble(Extended(n0) * m);
+        double h = ToDouble(Extended(kFirstStep) / m);
+        for (;;) {
+            const double previous = integral;
+            for (double k = 1; Extended(k) < Extended(n) - 0.5L;
+                 k = ToDouble(Extended(k) + 2.0L)) {
+                s = AddPair(s, k, h);
+            }
+            integral = Estimate(h, s);
+            if (stats_ != nullptr) {
+                ++stats_->levels;
+                stats_->final_h = h;
+            }
+            // n and h now describe the next level, which the limit checks.
+            m = ToDouble(Extended(m) * 2.0L);
+            n = ToDouble(Extended(n0) * m);
+            h = ToDouble(Extended(kFirstStep) / m);
+            if (rt::Abs(previous) + rt::Abs(integral) < kTolerance) break;
+            if (rt::Abs(Extended(integral) - previous) < rt::Abs(Extended(kTolerance) * integral))
+                break;
+            if (!(Extended(n) <= count_limit)) break;
+        }
+        if (Extended(n) > count_limit) FailIterationLimit(kRefinementLimitMessage);
+        return integral;
+    }
+
     // The density at the abscissa that u in [-1, 1] maps to. A u that rounded
     // to -1 or 1 lands exactly on a or b.
     double MappedDensity(double u) const {
@@ -69,58 +153,6 @@ public:
         return ToDouble(Extended(kHalfPi) * h * s);
     }
 
-    double Run(double count_limit) {
-        double h = kFirstStep;
-        double n = 0;
-        for (;;) {
-            n = ToDouble(Extended(n) + 1.0L);
-            const double next = ToDouble(Extended(n) + 1.0L);
-            const bool all_below = BelowThreshold(n, h) && BelowThreshold(-n, h) &&
-                                   BelowThreshold(next, h) && BelowThreshold(-next, h);
-            if (all_below || !(Extended(n) + 1.0L <= count_limit)) break;
-        }
-        if (stats_ != nullptr) stats_->search_n = n;
-        n = ToDouble(Extended(n) + 1.0L);
-        if (Extended(n) + 1.0L > count_limit) FailIterationLimit(kSearchLimitMessage);
-
-        double s = DETerm(0.0, h);
-        for (double k = 1; Extended(k) < Extended(n) + 0.5L; k = ToDouble(Extended(k) + 1.0L)) {
-            s = AddPair(s, k, h);
-        }
-        double integral = Estimate(h, s);
-
-        double m = 2;
-        const double n0 = n;
-        const double h0 = h;
-        n = ToDouble(Extended(n0) * m);
-        h = ToDouble(Extended(h0) / m);
-        if (stats_ != nullptr) stats_->n0 = n0;
-
-        for (;;) {
-            const double previous = integral;
-            for (double k = 1; Extended(k) < Extended(n) - 0.5L;
-                 k = ToDouble(Extended(k) + 2.0L)) {
-                s = AddPair(s, k, h);
-            }
-            integral = Estimate(h, s);
-            if (stats_ != nullptr) {
-                ++stats_->levels;
-                stats_->final_h = h;
-            }
-            m = ToDouble(Extended(m) * 2.0L);
-            n = ToDouble(Extended(n0) * m);
-            h = ToDouble(Extended(h0) / m);
-            if (rt::Abs(previous) + rt::Abs(integral) < kTolerance) break;
-            if (rt::Abs(Extended(integral) - previous) < rt::Abs(Extended(kTolerance) * integral))
-                break;
-            if (!(Extended(n) <= count_limit)) break;
-        }
-        if (Extended(n) > count_limit) FailIterationLimit(kRefinementLimitMessage);
-
-        return ToDouble((Extended(b_) - a_) * 0.5L * integral);
-    }
-
-private:
     double a_;
     double b_;
     DEStats* stats_;

@@ -1,11 +1,13 @@
-// Double-exponential (tanh-sinh) quadrature of ChiDensity over [a, b].
-//
-// The trapezoidal rule with step h = 0.5 runs over t in [-N h, N h], N fixed
-// by a search that stops when four successive outer terms fall below 1e-9;
-// then h is halved level by level, each level adding only the new midpoints,
-// until two successive estimates agree to 1e-7 (relative) or both are below
-// 1e-7 in sum (absolute). Every term is evaluated afresh. Needs DF and
-// NormConst set (SetNormConst). Faults in a term propagate at once.
+// Double-exponential (tanh-sinh) quadrature of ChiDensity over [a, b], in
+// three phases:
+// - the truncation search fixes N for the step h = 0.5: it stops at the first
+//   N where the four outer terms at +-N h and +-(N + 1) h fall below 1e-9;
+// - the first sum adds the terms at every point k h, |k| <= N + 1;
+// - the refinement halves h level by level, adding only the new midpoints,
+//   until two successive estimates agree to 1e-7 (relative) or both are
+//   below 1e-7 in sum (absolute).
+// Every term is evaluated afresh. Needs DF and NormConst set
+// (SetNormConst). Faults in a term propagate at once.
 //
 // When a count would pass the limit (1e10, beyond any real input) the
 // iteration-limit message is written to standard output and the program

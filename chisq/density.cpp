@@ -46,6 +46,11 @@ void SetNormConst() {
     NormConst = ToDouble(Extended(1.0L) / (Extended(g) * p));
 }
 
+void SetDegreesOfFreedom(std::int32_t df) {
+    DF = df;
+    SetNormConst();
+}
+
 double PowerHalf(std::int32_t k, double x) {
     double r;
     std::int32_t products;

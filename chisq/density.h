@@ -24,6 +24,11 @@ inline constexpr double kSqrtPi = 1.7724538509;
 // previous value.
 void SetNormConst();
 
+// Stores `df` in DF, then sets NormConst from it: what every calculation
+// does first. When the constant overflows, DF already holds `df` and
+// NormConst keeps its previous value.
+void SetDegreesOfFreedom(std::int32_t df);
+
 // Gamma(n/2) for n >= 1 as a running product from sqrt(pi) or 1, each step
 // rounded to double; 1.0 for even n <= 0 and sqrt(pi)/2 for odd n <= -1.
 double GammaHalf(std::int32_t n);

@@ -1,33 +1,28 @@
 #include "chisq/integration_limit.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "chisq/density_overflow.h"
+#include "chisq/upper_tail.h"
 
 namespace chisq {
 namespace {
 
-// The logarithm of the Chernoff bound; it falls from 0 at x = k.
-double LogChernoffBound(double k, double x) {
-    return 0.5 * k * (std::log(x / k) + 1.0 - x / k);
+// Whether P(X <= b) prints 1.000 even with the quadrature's error on it:
+// decided from an exact bound on the tail above b.
+bool MassUpToPrintsOne(std::int32_t df, double b) {
+    return UpperTailBound(df, b) < (1 - kPrintedAsOne) - kQuadratureError;
 }
 
 }  // namespace
 
-double UpperTailCutoff(std::int32_t df) {
-    const double k = df;
-    const double target = std::log(kTailBound);
-    double low = k;               // bound 1, above target
-    double high = 2.0 * k + 200;  // bound below target for every k >= 1
-    while (high - low > 1e-12 * high) {
-        const double mid = 0.5 * (low + high);
-        (LogChernoffBound(k, mid) > target ? low : high) = mid;
-    }
-    return high;
-}
-
 double IntegrationUpperLimit(double x, std::int32_t df) {
     if (x < 0) return 0.0;
-    return std::min(x, UpperTailCutoff(df));
+    if (df == 1 && x > 0 && x < kNegligibleOneDegreeChiSquare) return 0.0;
+    const double upper = std::min(x, UpperTailCutoff(df));
+    if (df < 3 || DensityIsFinite(df, upper)) return upper;
+    const double b = DensityOverflowBound(df);
+    return MassUpToPrintsOne(df, b) ? b : upper;
 }
 
 }  // namespace chisq

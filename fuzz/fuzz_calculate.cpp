@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <regex.h>
+#include <optional>
 #include <string>
 
 #include "app/calculation.h"
@@ -24,6 +24,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
+#include "tests/support/result_line.h"
 
 namespace {
 
@@ -34,44 +35,24 @@ bool BeyondDoubleRange(long double v) {
     return std::fabs(v) >= std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
 }
 
-const regex_t& LinePattern() {
-    static regex_t pattern;
-    static const bool compiled =
-        regcomp(&pattern, "^Prob\\(カイジジョウ <=([^)]*)\\) =([^ ]*)     df = (-?[0-9]+)$",
-                REG_EXTENDED) == 0;
-    (void)compiled;
-    return pattern;
-}
-
-std::string Slice(const std::string& text, const regmatch_t& group) {
-    return text.substr(static_cast<std::size_t>(group.rm_so),
-                       static_cast<std::size_t>(group.rm_eo - group.rm_so));
-}
-
 void CheckLine(const std::string& line, double chi, std::int32_t df, char separator,
                const std::string& where) {
-    regmatch_t groups[4];
-    if (regexec(&LinePattern(), line.c_str(), 4, groups, 0) != 0) {
-        fuzz::Fail("result line of the wrong form", line + " | " + where);
-    }
-    if (Slice(line, groups[1]) != rt::FloatToStrFixed(chi, 8, 4, separator)) {
+    const std::optional<test_support::ResultLine> parsed = test_support::ParseResultLine(line);
+    if (!parsed) fuzz::Fail("result line of the wrong form", line + " | " + where);
+    if (parsed->chi != rt::FloatToStrFixed(chi, 8, 4, separator)) {
         fuzz::Fail("chi-square value not the input's printed form", line + " | " + where);
     }
-    if (Slice(line, groups[3]) != std::to_string(df)) {
+    if (parsed->df != std::to_string(df)) {
         fuzz::Fail("degrees of freedom not the input's", line + " | " + where);
     }
-    std::string prob_text = Slice(line, groups[2]);
-    const std::string zero = std::string("0") + separator + "000";
-    if (chi <= 0 && prob_text != zero) fuzz::Fail("non-positive chi-square, probability not 0", line);
-    if (prob_text.size() != 5 || prob_text[1] != separator) {
-        fuzz::Fail("probability not printed with three decimals", line + " | " + where);
-    }
-    prob_text[1] = '.';
-    const double printed = std::strtod(prob_text.c_str(), nullptr);
-    if (!(printed >= 0 && printed <= 1)) fuzz::Fail("probability outside [0, 1]", line);
+    const std::optional<double> printed =
+        test_support::PrintedProbabilityValue(parsed->probability, separator);
+    if (!printed) fuzz::Fail("probability not printed with three decimals", line + " | " + where);
+    if (chi <= 0 && *printed != 0) fuzz::Fail("non-positive chi-square, probability not 0", line);
+    if (!(*printed >= 0 && *printed <= 1)) fuzz::Fail("probability outside [0, 1]", line);
     if (chi > 0) {
         const double exact = boost::math::gamma_p(df / 2.0, chi / 2.0);
-        if (std::fabs(printed - exact) > 0.0005 + 1e-6) {
+        if (std::fabs(*printed - exact) > 0.0005 + 1e-6) {
             char buffer[96];
             std::snprintf(buffer, sizeof buffer, " | exact %.9f", exact);
             fuzz::Fail("probability wrong", line + buffer + " | " + where);
@@ -81,14 +62,7 @@ void CheckLine(const std::string& line, double chi, std::int32_t df, char separa
 }
 
 void CheckMathError(const rt::EMathError& error, const std::string& where) {
-    const char* expected = nullptr;
-    if (dynamic_cast<const rt::EOverflow*>(&error) != nullptr) {
-        expected = "Floating point overflow";
-    } else if (dynamic_cast<const rt::EInvalidOp*>(&error) != nullptr) {
-        expected = "Invalid floating point operation";
-    } else if (dynamic_cast<const rt::EZeroDivide*>(&error) != nullptr) {
-        expected = "Floating point division by zero";
-    }
+    const char* expected = test_support::MathErrorMessage(error);
     if (expected == nullptr || error.Message() != expected) {
         fuzz::Fail("arithmetic error of an unknown class or message", error.Message() + " | " + where);
     }

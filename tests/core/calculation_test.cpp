@@ -5,7 +5,6 @@
 #include "case_names.h"
 
 #include "app/calculation.h"
-#include "app/error_text.h"
 #include "chisq/density.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
@@ -71,8 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"3e6", "100", "Prob(カイジジョウ <=3000000.0000) =1.000     df = 100"},
         LineCase{"1e308", "1", "Prob(カイジジョウ <=1E308) =1.000     df = 1"},
         LineCase{"1.7976931348623157e308", "200",
-                 "Prob(カイジジョウ <=1.7976931E308) =1.000     df = 200"}),
-    RowName<CalculationLines::ParamType>);
+                 "Prob(カイジジョウ <=1.7976931E308) =1.000     df = 200"},
+        // Above the density's overflow, where the mass up to it prints 1.000.
+        LineCase{"390", "240", "Prob(カイジジョウ <=390.0000) =1.000     df = 240"},
+        LineCase{"1e6", "247", "Prob(カイジジョウ <=1000000.0000) =1.000     df = 247"},
+        // So close to 0 that the truncation search would overflow.
+        LineCase{"1e-320", "1", "Prob(カイジジョウ <=0.0000) =0.000     df = 1"},
+        LineCase{"4.9406564584124654e-324", "1", "Prob(カイジジョウ <=0.0000) =0.000     df = 1"}),
+    [](const testing::TestParamInfo<LineCase>& info) {
+        return "chi_" + case_names::OfText(info.param.chi_text) + "_df_" +
+               case_names::OfText(info.param.df_text);
+    });
 
 TEST_F(Calculation, TheLocaleSeparatorReadsAndWritesBothNumbers) {
     rt::SetDecimalSeparator(',');
@@ -85,32 +93,35 @@ TEST_F(Calculation, SameTextsTwiceGiveTheSameLine) {
     EXPECT_EQ(app::Calculate("7.814728", "3"), app::Calculate("7.814728", "3"));
 }
 
+// Which of the values stored before the failing step hold the new inputs.
 struct FailureCase {
     const char* chi_text;
     const char* df_text;
     const char* message;
     bool chi_value_changed;
     bool df_changed;
+    bool norm_const_changed;  // SetNormConst got through, the integration failed
 };
 
 TEST_F(Calculation, FailuresLeaveTheValuesOfTheStepsBefore) {
     const FailureCase cases[] = {
-        {"", "", "'' is not a valid floating point value", false, false},
-        {"3,84", "x", "'3,84' is not a valid floating point value", false, false},
-        {"1e309", "1", "Floating point overflow", false, false},
-        {"1e4932", "1", "Floating point overflow", false, false},
-        {"1e4999", "1", "'1e4999' is not a valid floating point value", false, false},
-        {"3.84", "", "'' is not a valid integer value", true, false},
-        {"3.84", "5 ", "'5 ' is not a valid integer value", true, false},
-        {"3.84", "0", "'0' is not a valid positive integer value", true, false},
-        {"3.84", "-3", "'-3' is not a valid positive integer value", true, false},
-        {"3.84", " $FFFFFFFF", "' $FFFFFFFF' is not a valid positive integer value", true, false},
-        {"3.84", "-2147483648", "'-2147483648' is not a valid positive integer value", true,
+        {"", "", "'' is not a valid floating point value", false, false, false},
+        {"3,84", "x", "'3,84' is not a valid floating point value", false, false, false},
+        {"1e309", "1", "Floating point overflow", false, false, false},
+        {"1e4932", "1", "Floating point overflow", false, false, false},
+        {"1e4999", "1", "'1e4999' is not a valid floating point value", false, false, false},
+        {"3.84", "", "'' is not a valid integer value", true, false, false},
+        {"3.84", "5 ", "'5 ' is not a valid integer value", true, false, false},
+        {"3.84", "0", "'0' is not a valid positive integer value", true, false, false},
+        {"3.84", "-3", "'-3' is not a valid positive integer value", true, false, false},
+        {"3.84", " $FFFFFFFF", "' $FFFFFFFF' is not a valid positive integer value", true, false,
          false},
-        {"3.84", "344", "Floating point overflow", true, true},
-        {"3.84", "2048", "Floating point overflow", true, true},
-        {"310", "250", "Floating point overflow", true, true},
-        {"1e-320", "1", "Floating point overflow", true, true},
+        {"3.84", "-2147483648", "'-2147483648' is not a valid positive integer value", true,
+         false, false},
+        {"3.84", "344", "Floating point overflow", true, true, false},
+        {"3.84", "2048", "Floating point overflow", true, true, false},
+        {"310", "250", "Floating point overflow", true, true, true},
+        {"330", "248", "Floating point overflow", true, true, true},
     };
     for (const FailureCase& c : cases) {
         Prime();
@@ -125,12 +136,8 @@ TEST_F(Calculation, FailuresLeaveTheValuesOfTheStepsBefore) {
         SCOPED_TRACE(std::string("'") + c.chi_text + "', '" + c.df_text + "'");
         EXPECT_EQ(app::ChiValue != 2.0, c.chi_value_changed);
         EXPECT_EQ(chisq::DF != 2, c.df_changed);
+        EXPECT_EQ(chisq::NormConst != norm_const_before, c.norm_const_changed);
         EXPECT_EQ(app::Prob, prob_before);
-        // NormConst changes only when SetNormConst got through and the
-        // integration failed (DF 250 and 1 here).
-        if (!c.df_changed || std::string(c.df_text) == "344" || std::string(c.df_text) == "2048") {
-            EXPECT_EQ(chisq::NormConst, norm_const_before);
-        }
     }
 }
 
@@ -140,26 +147,6 @@ TEST_F(Calculation, ErrorKindsMatchTheirCause) {
     EXPECT_THROW(app::Calculate("1e309", "1"), rt::EOverflow);
     EXPECT_THROW(app::Calculate("1", "344"), rt::EOverflow);
     EXPECT_THROW(app::Calculate("310", "250"), rt::EOverflow);
-}
-
-TEST(ErrorDisplayText, AppendsADotUnlessTheLastCharacterIsAtOrBelowIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Invalid floating point operation", "Invalid floating point operation."},
-        {"'x' is not a valid integer value", "'x' is not a valid integer value."},
-        {"I/O error 105", "I/O error 105."},
-        {"Done.", "Done."},
-        {"Oops!", "Oops!"},
-        {"(see above)", "(see above)"},
-        {"trailing space ", "trailing space "},
-        {"comma,", "comma,"},
-        {"dash-", "dash-"},
-        {"slash/", "slash/."},
-        {"", ""},
-        {"カイジジョウ", "カイジジョウ."},
-        {"値。", "値。."}};
-    for (const auto& [message, shown] : cases) {
-        EXPECT_EQ(app::ErrorDisplayText(message), shown) << message;
-    }
 }
 
 }  // namespace

@@ -1,11 +1,58 @@
-// Short test names for table-driven suites, so that a case is found by its
-// row number instead of a dump of its bytes.
+// Readable, stable names for the rows of table-driven suites, built from
+// what a row holds: letters and digits as they are, every other character
+// as a word ("-." gives "minus_dot"). The same row has the same name in
+// every build, and a failing row is found by what it tests.
 #pragma once
 
+#include <charconv>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
-template <typename Case>
-std::string RowName(const testing::TestParamInfo<Case>& info) {
-    return "row" + std::to_string(info.index);
+namespace case_names {
+
+inline std::string CharacterWord(char c) {
+    switch (c) {
+        case '.': return "dot";
+        case ',': return "comma";
+        case '-': return "minus";
+        case '+': return "plus";
+        case ' ': return "space";
+        case '$': return "dollar";
+        default: {
+            constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            return std::string("x") + kHex[byte >> 4] + kHex[byte & 15];
+        }
+    }
 }
+
+// The name of a text; "empty" for an empty one.
+inline std::string OfText(std::string_view text) {
+    if (text.empty()) return "empty";
+    std::string name;
+    bool in_word = false;  // the last piece was a word, so a "_" must follow
+    for (const char c : text) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (plain) {
+            if (in_word) name += '_';
+            name += c;
+            in_word = false;
+        } else {
+            if (!name.empty()) name += '_';
+            name += CharacterWord(c);
+            in_word = true;
+        }
+    }
+    return name;
+}
+
+// The name of a number, from its shortest round-trip form ("1e+300" gives
+// "1e_plus_300", -0.0 "minus_0").
+inline std::string OfNumber(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return OfText(std::string_view(text, result.ptr - text));
+}
+
+}  // namespace case_names

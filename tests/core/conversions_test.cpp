@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"1e-400", '.', 1e-400L}, FloatCase{"1e-4999", '.', 0.0L},
                     FloatCase{"1e0000000000499", '.', 1e499L},
                     FloatCase{"0.000001e5", '.', 0.1L}),
-    RowName<StrToFloatAccepts::ParamType>);
+    [](const testing::TestParamInfo<FloatCase>& info) {
+        return case_names::OfText(info.param.text) +
+               (info.param.separator == ',' ? "_with_comma_separator" : "");
+    });
 
 TEST(StrToFloat, ExponentDigitsAreTakenWhileBelowFiveHundred) {
     EXPECT_EQ(rt::StrToFloat("1e500", '.'), 1e500L);
@@ -100,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"0X10", 16}, IntCase{"$FFFFFFFF", -1}, IntCase{"$80000000", INT32_MIN},
                     IntCase{"$000000000001", 1}, IntCase{"  $ff", 255},
                     IntCase{"00000000000000000000042", 42}),
-    RowName<StrToIntAccepts::ParamType>);
+    [](const testing::TestParamInfo<IntCase>& info) {
+        return case_names::OfText(info.param.text);
+    });
 
 TEST(StrToInt, RejectsEveryOtherTextWithTheWholeTextInTheMessage) {
     const char* rejected[] = {"",     " ",        "5 ",  "+",    "-",   "$",          "0x",

@@ -12,8 +12,7 @@
 namespace {
 
 double Integrate(std::int32_t df, double b, chisq::DEStats* stats = nullptr) {
-    chisq::DF = df;
-    chisq::SetNormConst();
+    chisq::SetDegreesOfFreedom(df);
     return chisq::DEIntegrate(0.0, b, stats);
 }
 
@@ -53,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WorkCase{10, 18.307, "0.950", 6, 7, 3, 0.0625, 122},
                     WorkCase{100, 124.342, "0.950", 5, 6, 4, 0.03125, 201},
                     WorkCase{100, 5000, "1.000", 3, 4, 6, 0.0078125, 523}),
-    RowName<DEIntegrateWork::ParamType>);
+    [](const testing::TestParamInfo<WorkCase>& info) {
+        return "DF_" + std::to_string(info.param.df) + "_to_" + case_names::OfNumber(info.param.b);
+    });
 
 TEST(DEIntegrate, PrintedProbabilities) {
     struct Case {

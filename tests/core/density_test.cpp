@@ -14,11 +14,6 @@ using chisq::ChiDensity;
 using chisq::DF;
 using chisq::NormConst;
 
-void SetDF(std::int32_t df) {
-    DF = df;
-    chisq::SetNormConst();
-}
-
 struct NormCase {
     std::int32_t df;
     double norm_const;
@@ -27,7 +22,7 @@ struct NormCase {
 class NormConstValues : public testing::TestWithParam<NormCase> {};
 
 TEST_P(NormConstValues, MatchToTheLastBit) {
-    SetDF(GetParam().df);
+    chisq::SetDegreesOfFreedom(GetParam().df);
     EXPECT_EQ(NormConst, GetParam().norm_const) << "DF " << GetParam().df;
 }
 
@@ -42,13 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                     NormCase{-2, 0.7071067811865475}, NormCase{-1, 0.7978845608053483},
                     NormCase{-3, 0.7978845608053483},
                     NormCase{INT32_MIN, 0.7071067811865475}),
-    RowName<NormConstValues::ParamType>);
+    [](const testing::TestParamInfo<NormCase>& info) {
+        return "DF_" + case_names::OfText(std::to_string(info.param.df));
+    });
 
-TEST(SetNormConst, OverflowKeepsThePreviousValue) {
+TEST(SetDegreesOfFreedom, OverflowStoresDFAndKeepsThePreviousConstant) {
     for (std::int32_t df : {344, 1000, 2047, 2048, 65536, INT32_MAX}) {
-        SetDF(10);
-        DF = df;
-        EXPECT_THROW(chisq::SetNormConst(), rt::EOverflow) << "DF " << df;
+        chisq::SetDegreesOfFreedom(10);
+        EXPECT_THROW(chisq::SetDegreesOfFreedom(df), rt::EOverflow) << "DF " << df;
+        EXPECT_EQ(DF, df);
         EXPECT_EQ(NormConst, 0.001302083333333333) << "DF " << df;
     }
 }
@@ -95,10 +92,10 @@ TEST(ChiDensity, ValuesToTheLastBit) {
         {10, 8.0, 0.09768340740658227}, {0, 2.0, 0.5202600950228888},
         {-1, 4.0, 0.21596386605342427}, {343, 50.0, 0.0}, {1, 22000.0, 0.0}};
     for (const Case& c : cases) {
-        SetDF(c.df);
+        chisq::SetDegreesOfFreedom(c.df);
         EXPECT_EQ(ChiDensity(c.x), c.expected) << "DF " << c.df << " x " << c.x;
     }
-    SetDF(250);
+    chisq::SetDegreesOfFreedom(250);
     EXPECT_NEAR(ChiDensity(306.0), 0.000945770687531, 1e-15);
 }
 
@@ -106,14 +103,14 @@ TEST(ChiDensity, IsZeroBelowZeroForEveryDF) {
     // A chi-square variable is never negative: no negative density, no
     // square root of a negative abscissa, no overflow of e^(-x/2).
     for (std::int32_t df : {1, 2, 3, 4, 5, 10, 100, 343, 0, -1}) {
-        SetDF(df);
+        chisq::SetDegreesOfFreedom(df);
         for (double x : {-1e-300, -1.0, -1400.0, -1500.0, -1e308}) {
             EXPECT_EQ(ChiDensity(x), 0.0) << "DF " << df << " x " << x;
         }
     }
-    SetDF(3);
+    chisq::SetDegreesOfFreedom(3);
     EXPECT_EQ(ChiDensity(-0.0), 0.0);
-    SetDF(2);
+    chisq::SetDegreesOfFreedom(2);
     EXPECT_EQ(ChiDensity(-0.0), 0.4999999999999999);
 }
 
@@ -124,14 +121,14 @@ TEST(ChiDensity, OverflowBoundsOfPowerHalf) {
         {50, 6.98146e12}, {100, 1.95395e6}, {200, 1299.22},    {250, 306.144},
         {300, 117.172},   {343, 64.2607}};
     for (const auto& [df, bound] : bounds) {
-        SetDF(df);
+        chisq::SetDegreesOfFreedom(df);
         EXPECT_NO_THROW(ChiDensity(bound * (1 - 1e-5))) << "DF " << df;
         EXPECT_THROW(ChiDensity(bound * (1 + 1e-5)), rt::EOverflow) << "DF " << df;
     }
 }
 
 TEST(ChiDensity, OneDegreeOfFreedomOverflowsOnlyPastTheExtendedRange) {
-    SetDF(1);
+    chisq::SetDegreesOfFreedom(1);
     EXPECT_NO_THROW(ChiDensity(22703.0));
     EXPECT_THROW(ChiDensity(22703.02), rt::EOverflow);
     EXPECT_THROW(ChiDensity(23000.0), rt::EOverflow);

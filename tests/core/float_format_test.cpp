@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                           "1.7976931E308", "1.79769E308"},
         FormatCase{-1e300, "-1E300", "-1E300"}, FormatCase{10.0, "10.0000", "10.000"},
         FormatCase{0.5, "0.5000", "0.500"}, FormatCase{1.0, "1.0000", "1.000"}),
-    RowName<FloatToStrFixedForms::ParamType>);
+    [](const testing::TestParamInfo<FormatCase>& info) {
+        return case_names::OfNumber(info.param.value);
+    });
 
 TEST(FloatToStrFixed, WritesTheGivenSeparatorInBothForms) {
     EXPECT_EQ(rt::FloatToStrFixed(3.841459, 8, 4, ','), "3,8415");

@@ -42,8 +42,7 @@ ChildResult IntegrateInChild(double count_limit, Stdout mode) {
         }
         close(fds[1]);
         try {
-            chisq::DF = 1;
-            chisq::SetNormConst();
+            chisq::SetDegreesOfFreedom(1);
             chisq::DEIntegrate(0.0, 3.841459, nullptr, count_limit);
             _exit(kReturned);
         } catch (const rt::EInOutError& e) {

@@ -2,8 +2,10 @@
 // chi-square values from -DBL_MAX through zero and the smallest subnormal to
 // the largest double: each calculation gives a result line for its inputs or
 // one of the arithmetic errors with its exact message, probabilities agree
-// with the exact distribution function, and they never fall as the chi-square value grows. Prints the largest
-// count of term evaluations and the slowest calculations.
+// with the exact distribution function, they never fall as the chi-square
+// value grows, and once one printed 1.000 no larger value gives an error.
+// Prints the largest count of term evaluations and the slowest
+// calculations.
 #include <algorithm>
 #include <boost/math/special_functions/gamma.hpp>
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
+#include "tests/support/result_line.h"
 
 namespace {
 
@@ -86,21 +89,13 @@ std::vector<double> ChiSquareValues() {
     return xs;
 }
 
-const char* MathErrorMessage(const rt::EMathError& error) {
-    if (dynamic_cast<const rt::EOverflow*>(&error)) return "Floating point overflow";
-    if (dynamic_cast<const rt::EInvalidOp*>(&error)) return "Invalid floating point operation";
-    if (dynamic_cast<const rt::EZeroDivide*>(&error)) return "Floating point division by zero";
-    return nullptr;
-}
-
 // The command's integration again with the work counter; also tells
 // whether it gives the same probability as the command.
 chisq::DEStats IntegrationWork(const Input& input, bool* same_probability) {
     chisq::DEStats stats;
     *same_probability = false;
     try {
-        chisq::DF = input.df;
-        chisq::SetNormConst();
+        chisq::SetDegreesOfFreedom(input.df);
         *same_probability =
             chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(input.chi, input.df), &stats) ==
             app::Prob;
@@ -171,33 +166,27 @@ private:
     std::map<std::pair<int, std::string>, Range> errors_;
 };
 
-// The probability as printed, "d.ddd", or nothing when the line is not
-// the head with the printed chi-square value, the probability and the tail
-// with the degrees of freedom.
-std::optional<std::string> PrintedProbability(const Input& input, const std::string& line) {
-    const std::string head = "Prob(カイジジョウ <=" + rt::FloatToStrFixed(input.chi, 8, 4, '.') + ") =";
-    const std::string tail = "     df = " + std::to_string(input.df);
-    if (line.size() != head.size() + 5 + tail.size() || line.compare(0, head.size(), head) != 0 ||
-        line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
+// The printed probability, or nothing when the line is not the one for
+// its inputs: the printed chi-square value, a probability with three
+// decimals and the degrees of freedom.
+std::optional<double> PrintedProbability(const Input& input, const std::string& line) {
+    const std::optional<test_support::ResultLine> parsed = test_support::ParseResultLine(line);
+    if (!parsed || parsed->chi != rt::FloatToStrFixed(input.chi, 8, 4, '.') ||
+        parsed->df != std::to_string(input.df)) {
         return std::nullopt;
     }
-    const std::string probability = line.substr(head.size(), 5);
-    for (std::size_t i = 0; i < probability.size(); ++i) {
-        const bool digit = probability[i] >= '0' && probability[i] <= '9';
-        if (i == 1 ? probability[i] != '.' : !digit) return std::nullopt;
-    }
-    return probability;
+    return test_support::PrintedProbabilityValue(parsed->probability, '.');
 }
 
 void CheckLine(const Input& input, const std::string& line, double* previous_probability,
                Findings& findings) {
-    const std::optional<std::string> probability = PrintedProbability(input, line);
+    const std::optional<double> probability = PrintedProbability(input, line);
     if (!probability || app::ChiValue != input.chi) {
         findings.Fault("line does not show its inputs: " + line + " for " + Describe(input));
         return;
     }
     findings.Line();
-    const double printed = std::stod(*probability);
+    const double printed = *probability;
     if (printed > 1.0 || (input.chi <= 0 && printed != 0.0)) {
         findings.Fault("probability out of place: " + line + " for " + Describe(input));
     }
@@ -206,11 +195,22 @@ void CheckLine(const Input& input, const std::string& line, double* previous_pro
     }
     *previous_probability = printed;
     if (input.chi > 0) {
+        // The command integrates up to its upper limit, which stops short of
+        // x only where the mass beyond cannot change the printed value: the
+        // probability is the exact one at that limit, and it prints as the
+        // exact one at x does.
+        const double upper = chisq::IntegrationUpperLimit(input.chi, input.df);
+        const double integrated = boost::math::gamma_p(0.5 * input.df, 0.5 * upper);
         const double exact = boost::math::gamma_p(0.5 * input.df, 0.5 * input.chi);
-        if (std::fabs(app::Prob - exact) > kProbabilityTolerance) {
-            char buffer[200];
-            std::snprintf(buffer, sizeof buffer, "probability %.9g, exact %.9g for %s", app::Prob,
-                          exact, Describe(input).c_str());
+        char buffer[200];
+        if (std::fabs(app::Prob - integrated) > kProbabilityTolerance) {
+            std::snprintf(buffer, sizeof buffer, "probability %.9g, exact %.9g up to %.17g for %s",
+                          app::Prob, integrated, upper, Describe(input).c_str());
+            findings.Fault(buffer);
+        }
+        if (std::fabs(printed - exact) > 5e-4 + kProbabilityTolerance) {
+            std::snprintf(buffer, sizeof buffer, "printed %.3f, exact %.9g for %s", printed, exact,
+                          Describe(input).c_str());
             findings.Fault(buffer);
         }
     }
@@ -231,7 +231,7 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
             try {
                 line = app::Calculate(input.chi_text, std::to_string(df));
             } catch (const rt::EMathError& e) {
-                const char* message = MathErrorMessage(e);
+                const char* message = test_support::MathErrorMessage(e);
                 defined = message != nullptr && e.Message() == message;
                 error = e.Message();
             } catch (const std::exception& e) {
@@ -248,6 +248,10 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
                 findings.Fault("undefined outcome '" + error + "' for " + Describe(input));
             } else if (!error.empty()) {
                 findings.Error(df, error, x);
+                if (previous_probability == 1.0) {
+                    findings.Fault("error after a printed 1.000: " + error + " for " +
+                                   Describe(input));
+                }
             } else {
                 CheckLine(input, line, &previous_probability, findings);
                 if (!same_probability) {
