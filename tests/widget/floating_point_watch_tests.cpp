@@ -2,7 +2,6 @@
 // window: a library loaded with a window (here: simulated by flushing
 // denormals to zero beforehand) cannot leave its own settings behind.
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
@@ -42,7 +41,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(rt::FloatingPointDefaultsInForce());
     }
-
 };
 
 QTEST_MAIN(FloatingPointWatchTests)
