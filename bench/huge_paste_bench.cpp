@@ -1,8 +1,9 @@
 // What the program itself spends on a huge pasted text between the click on
 // "Calc" and the error box: the field's text to UTF-8, the failing
 // conversion with its message, the "." rule, back to UTF-16 and the short
-// form the box shows. The toolkit's own share (laying out and painting the
-// field) is not in here; see the README of this folder.
+// form the box shows. The toolkit's own share is not in here: QLineEdit
+// lays out the field's whole text again on every repaint of the field, and
+// the click on "Calc" repaints it (the focus leaves it) before the box shows.
 #include <benchmark/benchmark.h>
 #include <QString>
 #include <string>
