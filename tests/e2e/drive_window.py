@@ -128,10 +128,12 @@ class Desktop:
                                 timeout=STEP_TIMEOUT)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
 
-    def spawn(self, command, log_name, env_changes=None, closed_fd=None, stdout=None):
+    def spawn(self, command, log_name, env_changes=None, closed_fd=None, stdout=None,
+              ignored_signal=None):
         """Starts `command` with the desktop's environment changed by
         `env_changes` (None values unset); its output goes to the log, or
-        standard output to `stdout`; `closed_fd` is closed before it starts."""
+        standard output to `stdout`; `closed_fd` is closed and
+        `ignored_signal` ignored before it starts."""
         env = dict(self.env)
         for name, value in (env_changes or {}).items():
             if value is None:
@@ -139,7 +141,16 @@ class Desktop:
             else:
                 env[name] = value
         log = open(os.path.join(self.workdir, log_name), "w")
-        preexec = (lambda: os.close(closed_fd)) if closed_fd is not None else None
+
+        def preexec():
+            # Started as a desktop starts programs: a test run from a
+            # background job would otherwise pass on an ignored SIGINT.
+            for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+                signal.signal(number, signal.SIG_DFL)
+            if ignored_signal is not None:
+                signal.signal(ignored_signal, signal.SIG_IGN)
+            if closed_fd is not None:
+                os.close(closed_fd)
         process = subprocess.Popen(command, env=env, stdout=stdout or log, stderr=log,
                                    preexec_fn=preexec)
         self.processes.append(process)
@@ -461,6 +472,17 @@ def scenario_signal_term_under_box(desktop, program, artifacts):
     check(code == 0, "exit code %d" % code)
 
 
+def scenario_signal_hup_under_nohup(desktop, program, artifacts):
+    """Started with SIGHUP ignored (nohup): it stays ignored; SIGTERM still
+    closes the window."""
+    calc = Calculator(desktop, program, ignored_signal=signal.SIGHUP)
+    calc.process.send_signal(signal.SIGHUP)
+    check(still_running_after(calc, 1.0), "SIGHUP ended a program started under nohup")
+    calc.process.send_signal(signal.SIGTERM)
+    code = calc.exit_code()
+    check(code == 0, "exit code %d" % code)
+
+
 # Warnings Qt writes to standard error at start: a missing runtime folder and
 # a fontconfig configuration that cannot be read (which also leaves no fonts).
 QT_WARNINGS = {"XDG_RUNTIME_DIR": None, "FONTCONFIG_FILE": "/nonexistent/fonts.conf"}
@@ -549,6 +571,7 @@ SCENARIOS = {
     "signal_hup": closing(by_signal(signal.SIGHUP)),
     "signal_int": closing(by_signal(signal.SIGINT)),
     "signal_term_under_box": scenario_signal_term_under_box,
+    "signal_hup_under_nohup": scenario_signal_hup_under_nohup,
     "closed_stdin": closed_descriptor(0),
     "closed_stdout": closed_descriptor(1),
     "closed_stderr": closed_descriptor(2),
