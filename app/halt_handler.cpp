@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
-#include "runtime/console_output.h"
+#include "runtime/program_end.h"
 
 namespace app {
 namespace {

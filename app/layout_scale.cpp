@@ -7,6 +7,9 @@
 namespace app {
 
 int ScaleToTextHeight(int value, int text_height) {
+    // No font could be loaded (no fonts installed): nothing to measure, and
+    // the designed layout is the one that fits best.
+    if (text_height <= 0) return value;
     const long long product = static_cast<long long>(value) * text_height;
     const long long half = kDesignedCharacterHeight / 2;
     const long long rounded = (std::llabs(product) + half) / kDesignedCharacterHeight;

@@ -7,7 +7,9 @@
 
 namespace app {
 
-// value * text_height / 12, halves rounded away from zero.
+// value * text_height / 12, halves rounded away from zero. A text height of
+// 0 or less, which Qt reports when it has no font at all, leaves the
+// designed value.
 int ScaleToTextHeight(int value, int text_height);
 QRect ScaleToTextHeight(const QRect& designed, int text_height);
 

@@ -1,34 +1,57 @@
 // The calculator's program entry: the application, its one window and the
-// event loop. Every end of the program has exit code 0.
+// event loop. Every end of the program through the window has exit code 0;
+// a start without a display ends with status 1.
 #include <QApplication>
+#include <cstdio>
 
 #include "app/application_icon.h"
 #include "app/application_title.h"
+#include "app/floating_point_watch.h"
 #include "app/halt_handler.h"
 #include "app/locale_watch.h"
 #include "app/main_window.h"
-#include "runtime/decimal_separator.h"
-#include "runtime/fpu_control.h"
+#include "app/missing_display.h"
+#include "app/session_end.h"
+#include "runtime/standard_streams.h"
+#include "runtime/start_up.h"
+
+namespace {
+
+// Before any library initialises: the dynamic loader runs the executable's
+// pre-initialisation functions ahead of every shared library's constructors,
+// so a file that Qt or fontconfig opens (and keeps) on its way up cannot take
+// a standard descriptor the program was started without. A constructor of
+// the program's own would run only after theirs.
+void OpenStandardStreamsFirst(int /*argc*/, char** /*argv*/, char** /*envp*/) {
+    rt::OpenClosedStandardStreams();
+}
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kOpenStandardStreamsFirst)(
+    int, char**, char**) = &OpenStandardStreamsFirst;
+
+}  // namespace
 
 int main(int /*argc*/, char* argv[]) {
-    rt::SetFloatingPointDefaults();
+    rt::StartUp();
+    if (app::NoDisplayToOpen()) {
+        std::fputs(app::kNoDisplayMessage, stderr);
+        return 1;
+    }
 
     // The program takes no arguments: Qt sees only the program's name.
     int qt_argc = 1;
     // On the heap: the iteration-limit failure ends the program from inside
     // the event loop and deletes the application on its way out.
     auto* application = new QApplication(qt_argc, argv);
-    rt::SetFloatingPointDefaults();
+    app::KeepFloatingPointSettings(*application);
     app::InstallApplicationTitle();
     QGuiApplication::setDesktopFileName(QStringLiteral("chisq-calc"));
     QApplication::setWindowIcon(app::ApplicationIcon());
-    rt::ReadDecimalSeparatorFromLocale();
     app::FollowLocaleChanges(*application);
 
     app::CreateForm1();
     app::TearDownOnHalt(application);
+    app::CloseOnSessionEnd(*Form1);
     Form1->show();
-    rt::SetFloatingPointDefaults();
     QApplication::exec();
 
     app::DestroyForm1();

@@ -18,7 +18,6 @@
 #include "app/log_append.h"
 #include "app/outer_size.h"
 #include "app/window_font.h"
-#include "runtime/fpu_control.h"
 
 TForm1* Form1 = nullptr;
 
@@ -170,8 +169,6 @@ namespace app {
 
 void CreateForm1() {
     Form1 = new TForm1;
-    // Creating windows may load code that touches the floating-point settings.
-    rt::SetFloatingPointDefaults();
     RunReportingErrors([] { Form1->FormCreate(Form1); });
 }
 

@@ -40,17 +40,50 @@ bool SplitsSurrogatePair(const QString& text, qsizetype position) {
            text[position].isLowSurrogate();
 }
 
+// Grapheme boundaries of a stretch of the text, for the cuts near its two
+// ends: computing them for the whole of a pasted megabyte took most of the
+// time the box needed to appear. The stretch gives the whole text's
+// boundaries at every position inside it as long as it ends after the last
+// position asked about (a boundary depends on the characters before it and
+// the one after) and starts at the text's start or right after an ASCII
+// character, where no cluster, emoji sequence or pair of regional
+// indicators can reach back across.
+class GraphemeStretch {
+public:
+    GraphemeStretch(const QString& text, qsizetype start, qsizetype end)
+        : start_(start), finder_(QTextBoundaryFinder::Grapheme, text.sliced(start, end - start)) {}
+
+    // From `position` (inside the stretch) to the nearest boundary on the
+    // side of `toward_start` or the other way; -1 when there is none.
+    qsizetype BoundaryNear(qsizetype position, bool toward_start) {
+        finder_.setPosition(position - start_);
+        if (finder_.isAtBoundary()) return position;
+        const qsizetype found =
+            toward_start ? finder_.toPreviousBoundary() : finder_.toNextBoundary();
+        return found < 0 ? -1 : start_ + found;
+    }
+
+private:
+    qsizetype start_;
+    QTextBoundaryFinder finder_;
+};
+
+// The start of a stretch that ends at the text's end and covers `position`:
+// just after the nearest ASCII character before it, or the text's start.
+qsizetype TailStretchStart(const QString& text, qsizetype position) {
+    for (qsizetype i = position - 1; i > 0; --i) {
+        if (text[i - 1].unicode() < 0x80) return i;
+    }
+    return 0;
+}
+
 // The grapheme boundary nearest to `position` on the side of `toward_start`
 // or the other way, unless the cluster there is so long (a base character
 // with thousands of combining marks) that the cut would keep less than half
 // of what it should: then the code point boundary next to `position`.
-qsizetype CutNear(QTextBoundaryFinder& graphemes, const QString& text, qsizetype position,
+qsizetype CutNear(GraphemeStretch& graphemes, const QString& text, qsizetype position,
                   bool toward_start) {
-    graphemes.setPosition(position);
-    qsizetype cut = position;
-    if (!graphemes.isAtBoundary()) {
-        cut = toward_start ? graphemes.toPreviousBoundary() : graphemes.toNextBoundary();
-    }
+    qsizetype cut = graphemes.BoundaryNear(position, toward_start);
     if (cut < 0 || std::abs(cut - position) > kKeptAtEachEnd / 2) {
         cut = position;
         if (SplitsSurrogatePair(text, cut)) cut += toward_start ? -1 : 1;
@@ -71,9 +104,13 @@ qsizetype CodePoints(QStringView text) {
 
 QString ElideMiddle(const QString& text) {
     if (text.size() <= kShownMessageLength) return text;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    const qsizetype head_end = CutNear(graphemes, text, kKeptAtEachEnd, true);
-    const qsizetype tail_start = CutNear(graphemes, text, text.size() - kKeptAtEachEnd, false);
+    // The head's stretch reaches past the whole character at the cut's
+    // position (two code units at most), so that the position is inside it.
+    GraphemeStretch head(text, 0, kKeptAtEachEnd + 2);
+    const qsizetype head_end = CutNear(head, text, kKeptAtEachEnd, true);
+    const qsizetype tail_position = text.size() - kKeptAtEachEnd;
+    GraphemeStretch tail(text, TailStretchStart(text, tail_position), text.size());
+    const qsizetype tail_start = CutNear(tail, text, tail_position, false);
     const qsizetype left_out =
         CodePoints(QStringView(text).sliced(head_end, tail_start - head_end));
     const QString note = left_out == 1 ? QStringLiteral("…(1 character left out)…")
@@ -119,8 +156,9 @@ QString LeftToRight(const QString& text) {
 
 QString ShownMessage(const QString& message) {
     QString visible = message;
-    for (QChar& c : visible) {
-        if (IsInvisibleControl(c)) c = QChar::ReplacementCharacter;
+    // Shares the message's characters until one has to change.
+    for (qsizetype i = 0; i < visible.size(); ++i) {
+        if (IsInvisibleControl(visible.at(i))) visible[i] = QChar::ReplacementCharacter;
     }
     return LeftToRight(Wrappable(ElideMiddle(visible)));
 }

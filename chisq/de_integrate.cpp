@@ -17,6 +17,7 @@
 #include "chisq/density.h"
 #include "runtime/console_output.h"
 #include "runtime/extended.h"
+#include "runtime/program_end.h"
 
 namespace chisq {
 

@@ -19,7 +19,7 @@
 #include "app/calculation.h"
 #include "chisq/density.h"
 #include "fuzz/accepted_forms.h"
-#include "runtime/console_output.h"
+#include "runtime/program_end.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <time.h>
@@ -15,8 +14,6 @@ namespace rt {
 namespace {
 
 constexpr int kNotOpenForOutput = 105;
-
-void (*g_halt_handler)() = nullptr;
 
 bool OpenForOutput(int fd) {
     const int flags = fcntl(fd, F_GETFL);
@@ -60,13 +57,5 @@ void WriteLineToStandardOutput(std::string_view bytes) {
     line += "\r\n";
     if (!WriteAll(STDOUT_FILENO, line)) throw EInOutError(kNotOpenForOutput);
 }
-
-void Halt() {
-    if (g_halt_handler != nullptr) g_halt_handler();
-    std::fflush(nullptr);
-    std::exit(0);
-}
-
-void SetHaltHandler(void (*handler)()) { g_halt_handler = handler; }
 
 }  // namespace rt

@@ -19,7 +19,8 @@ char FromEnvironment() {
     return result;
 }
 
-char g_separator = FromEnvironment();
+// "." until the program reads the locale's (rt::StartUp).
+char g_separator = '.';
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+#include <utility>
 
 #include "runtime/exceptions.h"
 
@@ -15,8 +16,15 @@ constexpr long kExponentDigitsStopAt = 500;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Built in one allocation: the text may be a pasted megabyte.
 [[noreturn]] void RaiseInvalid(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    constexpr std::string_view kRest = "' is not a valid floating point value";
+    std::string message;
+    message.reserve(1 + text.size() + kRest.size() + 1);  // room for the display's "."
+    message += '\'';
+    message += text;
+    message += kRest;
+    throw EConvertError(std::move(message));
 }
 
 // Reads a plain decimal "DIGITSeEXP" in the C locale, correctly rounded to
@@ -39,20 +47,19 @@ long double StrToFloat(std::string_view text, char separator) {
         ++i;
     }
 
-    std::string digits;
+    // The digits are taken as runs: a pasted text can hold millions.
+    const std::size_t integer_start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    std::string digits(text.substr(integer_start, i - integer_start));
     long fraction_digits = 0;
-    bool took_mantissa = false;
-    while (i < n && IsDigit(text[i])) {
-        digits += text[i++];
-        took_mantissa = true;
-    }
+    bool took_mantissa = i > integer_start;
     if (i < n && text[i] == separator) {
         ++i;
         took_mantissa = true;
-        while (i < n && IsDigit(text[i])) {
-            digits += text[i++];
-            ++fraction_digits;
-        }
+        const std::size_t fraction_start = i;
+        while (i < n && IsDigit(text[i])) ++i;
+        digits.append(text.substr(fraction_start, i - fraction_start));
+        fraction_digits = static_cast<long>(i - fraction_start);
     }
     if (!took_mantissa) RaiseInvalid(text);
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "runtime/console_output.h"
+#include "runtime/program_end.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/fpu_control.h"
 #include "tools/command_line.h"
@@ -79,8 +79,7 @@ int AnswerInputs(const std::vector<std::string>& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    rt::SetFloatingPointDefaults();
-    rt::ReadDecimalSeparatorFromLocale();
+    rt::StartUp();
     rt::SetHaltHandler(&CloseOutputOnHalt);
 
     const lines::CommandLine command =

@@ -7,6 +7,7 @@ types with xdotool as a person would and reads results back through the
 clipboard (xclip). Nothing here needs a display of its own.
 
     drive_window.py --program build/app/chisq-calc --artifacts DIR SCENARIO
+        [--low-count-limit-program build/tests/e2e/low-count-limit/chisq-calc]
     drive_window.py --program build/app/chisq-calc measure [RUNS]
 
 `measure` prints the time from the program's start to its window being
@@ -17,6 +18,7 @@ import argparse
 import os
 import select
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -65,6 +67,7 @@ class Desktop:
         self.workdir = workdir
         self.processes = []
         self.env = None
+        self.low_count_limit_program = None
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -125,9 +128,31 @@ class Desktop:
                                 timeout=STEP_TIMEOUT)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else ""
 
-    def spawn(self, command, log_name):
+    def spawn(self, command, log_name, env_changes=None, closed_fd=None, stdout=None,
+              ignored_signal=None):
+        """Starts `command` with the desktop's environment changed by
+        `env_changes` (None values unset); its output goes to the log, or
+        standard output to `stdout`; `closed_fd` is closed and
+        `ignored_signal` ignored before it starts."""
+        env = dict(self.env)
+        for name, value in (env_changes or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         log = open(os.path.join(self.workdir, log_name), "w")
-        process = subprocess.Popen(command, env=self.env, stdout=log, stderr=log)
+
+        def preexec():
+            # Started as a desktop starts programs: a test run from a
+            # background job would otherwise pass on an ignored SIGINT.
+            for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+                signal.signal(number, signal.SIG_DFL)
+            if ignored_signal is not None:
+                signal.signal(ignored_signal, signal.SIG_IGN)
+            if closed_fd is not None:
+                os.close(closed_fd)
+        process = subprocess.Popen(command, env=env, stdout=stdout or log, stderr=log,
+                                   preexec_fn=preexec)
         self.processes.append(process)
         return process
 
@@ -192,9 +217,9 @@ class Desktop:
 class Calculator:
     """The running program and its window."""
 
-    def __init__(self, desktop, program):
+    def __init__(self, desktop, program, **spawn_options):
         self.desktop = desktop
-        self.process = desktop.spawn([program], "chisq-calc.log")
+        self.process = desktop.spawn([program], "chisq-calc.log", **spawn_options)
         self.window = wait_until("the window Form1",
                                  lambda: desktop.visible_windows("^Form1$"))[0]
         # The window is ready once the window manager framed it and the
@@ -399,6 +424,133 @@ def closing(how):
     return scenario
 
 
+def show_error_box(desktop, calc):
+    """A text that is no number, "Calc": the error box is up."""
+    calc.fill(EDIT1, "x")
+    calc.fill(EDIT2, "1")
+    calc.click(CALC_BUTTON)
+    return calc.error_box()
+
+
+def still_running_after(calc, seconds):
+    try:
+        calc.process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        return True
+    return False
+
+
+def scenario_close_request_under_box(desktop, program, artifacts):
+    """The window manager's close request while the error box is up is
+    ignored; after OK the same request closes the window, exit code 0."""
+    calc = Calculator(desktop, program)
+    show_error_box(desktop, calc)
+    desktop.run(["wmctrl", "-c", "Form1"])
+    check(still_running_after(calc, 1.0), "the close request under the box ended the program")
+    check(desktop.visible_windows("^%s$" % TITLE), "the close request took the box away")
+    check(desktop.visible_windows("^Form1$"), "the close request took the window away")
+    desktop.key("Return")
+    calc.wait_box_gone()
+    desktop.run(["wmctrl", "-c", "Form1"])
+    code = calc.exit_code()
+    check(code == 0, "exit code %d" % code)
+
+
+def by_signal(number):
+    def send(desktop, calc):
+        calc.process.send_signal(number)
+    return send
+
+
+def scenario_signal_term_under_box(desktop, program, artifacts):
+    """The end of the session while the error box is up still ends the
+    program in order: box and window gone, exit code 0."""
+    calc = Calculator(desktop, program)
+    show_error_box(desktop, calc)
+    calc.process.send_signal(signal.SIGTERM)
+    code = calc.exit_code()
+    check(code == 0, "exit code %d" % code)
+
+
+def scenario_signal_hup_under_nohup(desktop, program, artifacts):
+    """Started with SIGHUP ignored (nohup): it stays ignored; SIGTERM still
+    closes the window."""
+    calc = Calculator(desktop, program, ignored_signal=signal.SIGHUP)
+    calc.process.send_signal(signal.SIGHUP)
+    check(still_running_after(calc, 1.0), "SIGHUP ended a program started under nohup")
+    calc.process.send_signal(signal.SIGTERM)
+    code = calc.exit_code()
+    check(code == 0, "exit code %d" % code)
+
+
+# Warnings Qt writes to standard error at start: a missing runtime folder and
+# a fontconfig configuration that cannot be read (which also leaves no fonts).
+QT_WARNINGS = {"XDG_RUNTIME_DIR": None, "FONTCONFIG_FILE": "/nonexistent/fonts.conf"}
+
+
+def closed_descriptor(fd):
+    def scenario(desktop, program, artifacts):
+        """Started without descriptor `fd` and with Qt warnings on the way:
+        the window shows and calculates; without standard output the
+        iteration-limit failure is reported as "I/O error 105"."""
+        calc = Calculator(desktop, program, env_changes=QT_WARNINGS, closed_fd=fd)
+        calc.fill(EDIT1, "3.841459")
+        calc.fill(EDIT2, "1")
+        calc.click(CALC_BUTTON)
+        expected = PROMPT + "\n" + result_line("3.8415", "0.950", "1") + "\n"
+        check(calc.log_text() == expected, "log after a calculation: %r" % calc.log_text())
+        calc.click(BUTTON2)
+        check(calc.exit_code() == 0, "exit code after Close")
+        if fd != 1:
+            return
+
+        limited = Calculator(desktop, desktop.low_count_limit_program,
+                             env_changes=QT_WARNINGS, closed_fd=fd)
+        limited.click(CALC_BUTTON)
+        limited.error_box()
+        copied = desktop.copy_with("ctrl+c")
+        check("\nI/O error 105.\n" in copied, "box copied %r" % copied)
+        desktop.key("Return")
+        limited.wait_box_gone()
+        check(limited.process.poll() is None, "the program ended after the box")
+    return scenario
+
+
+def scenario_iteration_limit_message(desktop, program, artifacts):
+    """With a usable standard output the iteration-limit failure writes its
+    message there and ends the program with exit code 0."""
+    output_path = os.path.join(desktop.workdir, "stdout.bin")
+    with open(output_path, "wb") as output:
+        limited = Calculator(desktop, desktop.low_count_limit_program, stdout=output)
+    limited.click(CALC_BUTTON)
+    code = limited.exit_code()
+    check(code == 0, "exit code %d" % code)
+    with open(output_path, "rb") as output:
+        written = output.read()
+    # Nine spaces, the katakana words in code page 932, "  @1", CR LF.
+    check(written.startswith(b" " * 9 + b"\x83\x4E\x83\x8A") and written.endswith(b"  @1\r\n")
+          and len(written) == 45, "standard output: %r" % written)
+
+
+def scenario_no_display(program, workdir):
+    """Without a display: one line on standard error, status 1, no core."""
+    base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir,
+            "LC_ALL": "C.UTF-8"}
+    for platform in (None, "xcb"):
+        env = dict(base)
+        if platform:
+            env["QT_QPA_PLATFORM"] = platform
+        result = subprocess.run([program], env=env, capture_output=True, timeout=STEP_TIMEOUT,
+                                cwd=workdir)
+        what = "QT_QPA_PLATFORM=%s" % platform
+        check(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
+        lines = result.stderr.decode("utf-8", "replace").splitlines()
+        check(len(lines) == 1 and "cannot open display" in lines[0],
+              "%s: standard error %r" % (what, result.stderr))
+        check(result.stdout == b"", "%s: standard output %r" % (what, result.stdout))
+        check(not os.path.exists(os.path.join(workdir, "core")), "%s: a core file" % what)
+
+
 def close_by_title_bar(desktop, calc):
     left, right, top, bottom = desktop.frame_extents(calc.window)
     frame_right = calc.x + calc.width + right - 1
@@ -414,6 +566,20 @@ SCENARIOS = {
     "close_alt_f4": closing(lambda desktop, calc: desktop.key("alt+F4")),
     "close_title_bar": closing(close_by_title_bar),
     "close_request": closing(lambda desktop, calc: desktop.run(["wmctrl", "-c", "Form1"])),
+    "close_request_under_box": scenario_close_request_under_box,
+    "signal_term": closing(by_signal(signal.SIGTERM)),
+    "signal_hup": closing(by_signal(signal.SIGHUP)),
+    "signal_int": closing(by_signal(signal.SIGINT)),
+    "signal_term_under_box": scenario_signal_term_under_box,
+    "signal_hup_under_nohup": scenario_signal_hup_under_nohup,
+    "closed_stdin": closed_descriptor(0),
+    "closed_stdout": closed_descriptor(1),
+    "closed_stderr": closed_descriptor(2),
+    "iteration_limit_message": scenario_iteration_limit_message,
+}
+# Scenarios that need no X server.
+PLAIN_SCENARIOS = {
+    "no_display": scenario_no_display,
 }
 
 
@@ -447,7 +613,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", default="e2e-artifacts")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["measure"])
+    parser.add_argument("--low-count-limit-program",
+                        help="the copy of the program whose Calc reaches the iteration limit")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + sorted(PLAIN_SCENARIOS) + ["measure"])
     parser.add_argument("runs", nargs="?", type=int, default=10)
     args = parser.parse_args()
     program = os.path.abspath(args.program)
@@ -463,7 +631,14 @@ def main():
     artifacts = os.path.abspath(args.artifacts)
     with tempfile.TemporaryDirectory() as workdir:
         try:
+            if args.scenario in PLAIN_SCENARIOS:
+                PLAIN_SCENARIOS[args.scenario](program, workdir)
+                print("passed: " + args.scenario)
+                return 0
             with Desktop(workdir) as desktop:
+                if args.low_count_limit_program:
+                    desktop.low_count_limit_program = os.path.abspath(
+                        args.low_count_limit_program)
                 SCENARIOS[args.scenario](desktop, program, artifacts)
         except Failure as failure:
             print("FAILED: %s" % failure)

@@ -24,7 +24,7 @@
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 #include "chisq/integration_limit.h"
-#include "runtime/console_output.h"
+#include "runtime/program_end.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"

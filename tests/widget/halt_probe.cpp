@@ -10,7 +10,7 @@
 #include "app/error_display.h"
 #include "app/halt_handler.h"
 #include "app/main_window.h"
-#include "runtime/console_output.h"
+#include "runtime/program_end.h"
 
 namespace {
 

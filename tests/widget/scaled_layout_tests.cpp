@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("half at 15") << 2 << 15 << 3;         // 2.5
         QTest::newRow("negative half") << -2 << 15 << -3;
         QTest::newRow("zero") << 0 << 18 << 0;
+        QTest::newRow("no font: height 0") << 449 << 0 << 449;
+        QTest::newRow("no font: height -1") << 75 << -1 << 75;
     }
     void scalingRoundsHalvesAwayFromZero() {
         QFETCH(int, value);

@@ -85,6 +85,16 @@ private slots:
             << u"'"_qs + Repeated(u"😀"_qs, 301)
             << u"'"_qs + Repeated(u"😀"_qs, 74) + u"…(152 characters left out)…"_qs +
                    Repeated(u"😀"_qs, 75);
+        // Flags are pairs of regional indicators (two code units each): which
+        // pairs belong together counts from the start of the run.
+        QTest::newRow("flags across both cuts go whole")
+            << u"'"_qs + Repeated(u"🇯🇵"_qs, 201) + u"x"_qs
+            << u"'"_qs + Repeated(u"🇯🇵"_qs, 37) + u"…(254 characters left out)…"_qs +
+                   Repeated(u"🇯🇵"_qs, 37) + u"x"_qs;
+        QTest::newRow("no ASCII at all")
+            << Repeated(u"カ"_qs, 400)
+            << Repeated(u"カ"_qs, 150) + u"…(100 characters left out)…"_qs +
+                   Repeated(u"カ"_qs, 150);
 
         const QString megabyte(1 << 20, u'x');
         QTest::newRow("a megabyte quoted")

@@ -1,0 +1,46 @@
+// What the program itself spends on a huge pasted text between the click on
+// "Calc" and the error box: the field's text to UTF-8, the failing
+// conversion with its message, the "." rule, back to UTF-16 and the short
+// form the box shows. The toolkit's own share is not in here: QLineEdit
+// lays out the field's whole text again on every repaint of the field, and
+// the click on "Calc" repaints it (the focus leaves it) before the box shows.
+#include <benchmark/benchmark.h>
+#include <QString>
+#include <string>
+
+#include "app/calculation.h"
+#include "app/error_text.h"
+#include "app/shown_message.h"
+#include "runtime/decimal_separator.h"
+#include "runtime/exceptions.h"
+
+namespace {
+
+// Digits: a number too large for the extended range. Lines: text that fails
+// at its first character but has line breaks to show as symbols.
+const char* const kPieces[] = {"9", "\xE3\x82\xAB\xE3\x82\xA4 3.84\n"};
+
+void BM_HugePasteToShownMessage(benchmark::State& state) {
+    rt::SetDecimalSeparator('.');
+    const QString piece = QString::fromUtf8(kPieces[state.range(1)]);
+    const QString field = piece.repeated(state.range(0) / piece.size());
+    for (auto _ : state) {
+        std::string message;
+        try {
+            app::Calculate(field.toStdString(), "1");
+        } catch (const rt::Exception& error) {
+            message = error.Message();
+        }
+        const QString shown = app::ShownMessage(QString::fromStdString(app::ErrorDisplayText(message)));
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.SetLabel(state.range(1) == 0 ? "digits" : "lines");
+    state.SetItemsProcessed(state.iterations() * field.size());
+}
+BENCHMARK(BM_HugePasteToShownMessage)
+    ->ArgsProduct({{1 << 20, 16 << 20}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
