@@ -17,8 +17,7 @@
 #include <vector>
 
 #include "runtime/program_end.h"
-#include "runtime/decimal_separator.h"
-#include "runtime/fpu_control.h"
+#include "runtime/start_up.h"
 #include "tools/command_line.h"
 #include "tools/result_output.h"
 #include "tools/stream_answers.h"
