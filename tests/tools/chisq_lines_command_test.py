@@ -130,8 +130,8 @@ CASES = [
                         rb"error: '3\.84{1000001}x' is not a valid floating point value\.\n" +
                         re.escape(R2)),
          heap_capped=True),
-    Case('line read whole, too long to answer', [], stdin=long_line(1500000, b'x') + L2,
-         out=too_long(1500007, b'3.84' + b'4' * 60) + R2, heap_capped=True),
+    Case('line read whole, too long to answer', [], stdin=long_line(2500000, b"x") + L2,
+         out=too_long(2500007, b'3.84' + b'4' * 60) + R2, heap_capped=True),
     Case('line too long to read', [], stdin=long_line(20000000) + L2,
          out=too_long(20000006, b'3.84' + b'4' * 60) + R2, heap_capped=True),
     Case('shortened text on a terminal: whole characters, escaped', [],
