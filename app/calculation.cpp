@@ -28,8 +28,7 @@ constexpr int kProbDecimals = 3;
 std::int32_t PositiveDegreesOfFreedom(std::string_view text) {
     const std::int32_t df = rt::StrToInt(text);
     if (df < 1) {
-        throw rt::EConvertError("'" + std::string(text) +
-                                "' is not a valid positive integer value");
+        throw rt::EConvertError::NotValid(text, "positive integer");
     }
     return df;
 }

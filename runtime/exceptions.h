@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace rt {
@@ -20,7 +21,24 @@ private:
 
 // A text that is not a number of the expected form.
 class EConvertError : public Exception {
+public:
     using Exception::Exception;
+
+    // "'<text>' is not a valid <kind> value", built in one allocation: the
+    // text may be a pasted megabyte.
+    static EConvertError NotValid(std::string_view text, std::string_view kind) {
+        constexpr std::string_view kIsNotA = "' is not a valid ";
+        constexpr std::string_view kValue = " value";
+        std::string message;
+        message.reserve(1 + text.size() + kIsNotA.size() + kind.size() + kValue.size() +
+                        1);  // room for the display's "."
+        message += '\'';
+        message += text;
+        message += kIsNotA;
+        message += kind;
+        message += kValue;
+        return EConvertError(std::move(message));
+    }
 };
 
 // Arithmetic faults of the floating-point unit.

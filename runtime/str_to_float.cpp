@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
-#include <utility>
 
 #include "runtime/exceptions.h"
 
@@ -16,15 +15,8 @@ constexpr long kExponentDigitsStopAt = 500;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Built in one allocation: the text may be a pasted megabyte.
 [[noreturn]] void RaiseInvalid(std::string_view text) {
-    constexpr std::string_view kRest = "' is not a valid floating point value";
-    std::string message;
-    message.reserve(1 + text.size() + kRest.size() + 1);  // room for the display's "."
-    message += '\'';
-    message += text;
-    message += kRest;
-    throw EConvertError(std::move(message));
+    throw EConvertError::NotValid(text, "floating point");
 }
 
 // Reads a plain decimal "DIGITSeEXP" in the C locale, correctly rounded to

@@ -1,22 +1,14 @@
 #include "runtime/str_to_int.h"
 
 #include <string>
-#include <utility>
 
 #include "runtime/exceptions.h"
 
 namespace rt {
 namespace {
 
-// Built in one allocation: the text may be a pasted megabyte.
 [[noreturn]] void RaiseInvalid(std::string_view text) {
-    constexpr std::string_view kRest = "' is not a valid integer value";
-    std::string message;
-    message.reserve(1 + text.size() + kRest.size() + 1);  // room for the display's "."
-    message += '\'';
-    message += text;
-    message += kRest;
-    throw EConvertError(std::move(message));
+    throw EConvertError::NotValid(text, "integer");
 }
 
 int HexDigitValue(char c) {
