@@ -42,8 +42,8 @@ std::string Calculate(std::string_view chi_text, std::string_view df_text) {
     Prob = chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(ChiValue, chisq::DF));
 
     return "Prob(カイジジョウ <=" +
-           rt::FloatToStrFixed(ChiValue, kChiPrecision, kChiDecimals, separator) + ") =" +
-           rt::FloatToStrFixed(Prob, kProbPrecision, kProbDecimals, separator) +
+           rt::FloatToStrFixed(ChiValue, kChiPrecision, kChiDecimals, separator) +
+           ") =" + rt::FloatToStrFixed(Prob, kProbPrecision, kProbDecimals, separator) +
            "     df = " + std::to_string(chisq::DF);
 }
 

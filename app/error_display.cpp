@@ -40,8 +40,8 @@ void ShowErrorBox(const std::string& message) {
     // The "." rule applies to the whole message; the box shows it in a
     // short one-paragraph form and copies it whole.
     const QString text = QString::fromStdString(ErrorDisplayText(message));
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownMessage(text),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownMessage(text), QMessageBox::Ok,
+                    owner);
     // The message can quote whatever the user typed; it is never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

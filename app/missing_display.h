@@ -12,7 +12,6 @@ namespace app {
 bool NoDisplayToOpen();
 
 // The line for standard error, line break included.
-inline constexpr char kNoDisplayMessage[] =
-    "chisq-calc: cannot open display: DISPLAY is not set\n";
+inline constexpr char kNoDisplayMessage[] = "chisq-calc: cannot open display: DISPLAY is not set\n";
 
 }  // namespace app

@@ -52,8 +52,7 @@ void PlainTextAccessible::setText(QAccessible::Text which, const QString& text) 
     if (!editor()->isReadOnly()) editor()->setPlainText(text);
 }
 
-void PlainTextAccessible::selection(int selection_index, int* start_offset,
-                                    int* end_offset) const {
+void PlainTextAccessible::selection(int selection_index, int* start_offset, int* end_offset) const {
     const QTextCursor cursor = editor()->textCursor();
     const bool exists = selection_index == 0 && cursor.hasSelection();
     *start_offset = exists ? cursor.selectionStart() : 0;

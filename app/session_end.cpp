@@ -41,7 +41,8 @@ void EndSession(QWidget* window) {
 void CloseOnSessionEnd(QWidget& window) {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wake) != 0) return;
 
-    auto* notifier = new QSocketNotifier(g_wake[1], QSocketNotifier::Read, QApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(g_wake[1], QSocketNotifier::Read, QApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [target = QPointer<QWidget>(&window)] {
                          char bytes[64];

@@ -19,19 +19,19 @@ constexpr QChar kZeroWidthSpace(u'\u200B');
 bool IsInvisibleControl(QChar c) {
     if (c.category() == QChar::Other_Control) return true;
     switch (c.direction()) {
-        case QChar::DirB:  // U+2029 and the line-ending controls
-        case QChar::DirLRE:
-        case QChar::DirRLE:
-        case QChar::DirPDF:
-        case QChar::DirLRO:
-        case QChar::DirRLO:
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
-            return true;
-        default:
-            return c == QChar::LineSeparator;
+    case QChar::DirB:  // U+2029 and the line-ending controls
+    case QChar::DirLRE:
+    case QChar::DirRLE:
+    case QChar::DirPDF:
+    case QChar::DirLRO:
+    case QChar::DirRLO:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return c == QChar::LineSeparator;
     }
 }
 

@@ -19,8 +19,7 @@ QFont WindowFont(qreal logical_dpi) {
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(
-        static_cast<int>(std::lround(kDesignedCharacterHeight * logical_dpi / 96.0)));
+    font.setPixelSize(static_cast<int>(std::lround(kDesignedCharacterHeight * logical_dpi / 96.0)));
     return font;
 }
 

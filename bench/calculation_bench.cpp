@@ -19,7 +19,7 @@ struct Input {
 
 // From the lower tail to the far upper tail.
 constexpr Input kInputs[] = {{"3.841459", "1"}, {"10.8276", "1"}, {"2.0", "2"},
-                             {"16.2662", "3"}, {"18.307", "10"}, {"124.342", "100"}};
+                             {"16.2662", "3"},  {"18.307", "10"}, {"124.342", "100"}};
 constexpr int kExponentialsPerTerm = 6;
 
 std::int64_t TermsOf(const Input& input) {

@@ -4,8 +4,8 @@
 // form the box shows. The toolkit's own share is not in here: QLineEdit
 // lays out the field's whole text again on every repaint of the field, and
 // the click on "Calc" repaints it (the focus leaves it) before the box shows.
-#include <benchmark/benchmark.h>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <string>
 
 #include "app/calculation.h"
@@ -31,7 +31,8 @@ void BM_HugePasteToShownMessage(benchmark::State& state) {
         } catch (const rt::Exception& error) {
             message = error.Message();
         }
-        const QString shown = app::ShownMessage(QString::fromStdString(app::ErrorDisplayText(message)));
+        const QString shown =
+            app::ShownMessage(QString::fromStdString(app::ErrorDisplayText(message)));
         benchmark::DoNotOptimize(shown.data());
     }
     state.SetLabel(state.range(1) == 0 ? "digits" : "lines");

@@ -28,7 +28,7 @@ namespace {
 
 // "クリカエシ　カイスウ　オ－バ－" (the repetition count is exceeded) in
 // code page 932, ideographic spaces and full-width hyphen-minus included.
-#define CHISQ_LIMIT_WORDS                                                     \
+#define CHISQ_LIMIT_WORDS                                              \
     "\x83\x4E\x83\x8A\x83\x4A\x83\x47\x83\x56\x81\x40\x83\x4A\x83\x43" \
     "\x83\x58\x83\x45\x81\x40\x83\x49\x81\x7C\x83\x6F\x81\x7C"
 constexpr char kSearchLimitBytes[] = "         " CHISQ_LIMIT_WORDS "  @1";
@@ -70,10 +70,9 @@ private:
         for (;;) {
             n = ToDouble(Extended(n) + 1.0L);
             const double next = ToDouble(Extended(n) + 1.0L);
-            const bool all_below = BelowThreshold(n, kFirstStep) &&
-                                   BelowThreshold(-n, kFirstStep) &&
-                                   BelowThreshold(next, kFirstStep) &&
-                                   BelowThreshold(-next, kFirstStep);
+            const bool all_below =
+                BelowThreshold(n, kFirstStep) && BelowThreshold(-n, kFirstStep) &&
+                BelowThreshold(next, kFirstStep) && BelowThreshold(-next, kFirstStep);
             if (all_below || !(Extended(n) + 1.0L <= count_limit)) break;
         }
         if (stats_ != nullptr) stats_->search_n = n;
@@ -102,8 +101,7 @@ private:
         double h = ToDouble(Extended(kFirstStep) / m);
         for (;;) {
             const double previous = integral;
-            for (double k = 1; Extended(k) < Extended(n) - 0.5L;
-                 k = ToDouble(Extended(k) + 2.0L)) {
+            for (double k = 1; Extended(k) < Extended(n) - 0.5L; k = ToDouble(Extended(k) + 2.0L)) {
                 s = AddPair(s, k, h);
             }
             integral = Estimate(h, s);
@@ -150,9 +148,7 @@ private:
         return ToDouble(Extended(plus) + s + minus);
     }
 
-    static double Estimate(double h, double s) {
-        return ToDouble(Extended(kHalfPi) * h * s);
-    }
+    static double Estimate(double h, double s) { return ToDouble(Extended(kHalfPi) * h * s); }
 
     double a_;
     double b_;

@@ -23,15 +23,14 @@ inline constexpr double kCountLimit = 1e10;
 
 // What one call did, for tests and benchmarks; it does not change results.
 struct DEStats {
-    double search_n = 0;   // N at which the truncation search stopped
-    double n0 = 0;         // points each side in the first sum
-    int levels = 0;        // refinement levels computed
-    double final_h = 0;    // step of the last computed level
+    double search_n = 0;     // N at which the truncation search stopped
+    double n0 = 0;           // points each side in the first sum
+    int levels = 0;          // refinement levels computed
+    double final_h = 0;      // step of the last computed level
     std::int64_t terms = 0;  // term evaluations in all phases
 };
 
-double DEIntegrate(double a, double b, DEStats* stats = nullptr,
-                   double count_limit = kCountLimit);
+double DEIntegrate(double a, double b, DEStats* stats = nullptr, double count_limit = kCountLimit);
 
 // The iteration-limit messages, code page 932 bytes as written.
 extern const std::string_view kSearchLimitMessage;

@@ -6,9 +6,7 @@ namespace chisq {
 namespace {
 
 // The logarithm of the Chernoff bound; it falls from 0 at x = k.
-double LogChernoffBound(double k, double x) {
-    return 0.5 * k * (std::log(x / k) + 1.0 - x / k);
-}
+double LogChernoffBound(double k, double x) { return 0.5 * k * (std::log(x / k) + 1.0 - x / k); }
 
 }  // namespace
 

@@ -19,11 +19,11 @@
 #include "app/calculation.h"
 #include "chisq/density.h"
 #include "fuzz/accepted_forms.h"
-#include "runtime/program_end.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
+#include "runtime/program_end.h"
 #include "tests/support/result_line.h"
 
 namespace {
@@ -64,7 +64,8 @@ void CheckLine(const std::string& line, double chi, std::int32_t df, char separa
 void CheckMathError(const rt::EMathError& error, const std::string& where) {
     const char* expected = test_support::MathErrorMessage(error);
     if (expected == nullptr || error.Message() != expected) {
-        fuzz::Fail("arithmetic error of an unknown class or message", error.Message() + " | " + where);
+        fuzz::Fail("arithmetic error of an unknown class or message",
+                   error.Message() + " | " + where);
     }
 }
 
@@ -139,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (seconds > 0.5) std::fprintf(stderr, "slow calculation: %.3f s for %s\n", seconds, where.c_str());
+    if (seconds > 0.5)
+        std::fprintf(stderr, "slow calculation: %.3f s for %s\n", seconds, where.c_str());
     if (!rt::FloatingPointDefaultsInForce()) fuzz::Fail("floating-point settings changed", where);
     return 0;
 }

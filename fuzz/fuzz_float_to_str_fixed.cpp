@@ -61,8 +61,8 @@ int DecimalExponent(double v) {
 void Check(double value, int precision, int decimals, char separator) {
     const std::string text = rt::FloatToStrFixed(value, precision, decimals, separator);
     char where[160];
-    std::snprintf(where, sizeof where, "value %.17g (%a), precision %d, decimals %d: \"%s\"",
-                  value, value, precision, decimals, text.c_str());
+    std::snprintf(where, sizeof where, "value %.17g (%a), precision %d, decimals %d: \"%s\"", value,
+                  value, precision, decimals, text.c_str());
 
     if (std::isnan(value)) {
         if (text != "NAN") fuzz::Fail("NaN not written as NAN", where);

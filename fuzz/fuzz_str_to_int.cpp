@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t value = rt::StrToInt(text);
         if (!expected) fuzz::Fail("accepted a text outside the grammar", text);
         if (value != *expected) {
-            fuzz::Fail(("got " + std::to_string(value) + ", expected " +
-                        std::to_string(*expected)).c_str(),
+            fuzz::Fail(("got " + std::to_string(value) + ", expected " + std::to_string(*expected))
+                           .c_str(),
                        text);
         }
     } catch (const rt::EConvertError& error) {

@@ -11,10 +11,10 @@ char FromEnvironment() {
     locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) return '.';
     const char* radix = nl_langinfo_l(RADIXCHAR, locale);
-    const char result = (radix != nullptr && std::strlen(radix) == 1 &&
-                         static_cast<unsigned char>(radix[0]) < 0x80)
-                            ? radix[0]
-                            : '.';
+    const char result =
+        (radix != nullptr && std::strlen(radix) == 1 && static_cast<unsigned char>(radix[0]) < 0x80)
+            ? radix[0]
+            : '.';
     freelocale(locale);
     return result;
 }

@@ -61,8 +61,7 @@ public:
 // A failed input/output operation; the message carries the error code.
 class EInOutError : public Exception {
 public:
-    explicit EInOutError(int code)
-        : Exception("I/O error " + std::to_string(code)), code_(code) {}
+    explicit EInOutError(int code) : Exception("I/O error " + std::to_string(code)), code_(code) {}
     int Code() const noexcept { return code_; }
 
 private:

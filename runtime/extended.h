@@ -61,7 +61,8 @@ private:
 // Square root, correctly rounded; a negative operand is an invalid operation,
 // the root of -0 is -0.
 inline Extended Sqrt(Extended x) {
-    if (x.Value() < 0) [[unlikely]] RaiseInvalidOp();
+    if (x.Value() < 0) [[unlikely]]
+        RaiseInvalidOp();
     return Extended(sqrtl(x.Value()));
 }
 
@@ -69,7 +70,8 @@ inline Extended Sqrt(Extended x) {
 // (y above about 11356.5); underflows quietly to a denormal or zero.
 inline Extended Exp(Extended y) {
     const long double r = expl(y.Value());
-    if (std::isinf(r)) [[unlikely]] RaiseOverflow();
+    if (std::isinf(r)) [[unlikely]]
+        RaiseOverflow();
     return Extended(r);
 }
 
@@ -80,7 +82,8 @@ inline Extended Abs(Extended x) { return Extended(fabsl(x.Value())); }
 // range it becomes a subnormal or zero quietly.
 inline double ToDouble(Extended x) {
     const double d = static_cast<double>(x.Value());
-    if (std::isinf(d)) [[unlikely]] RaiseOverflow();
+    if (std::isinf(d)) [[unlikely]]
+        RaiseOverflow();
     return d;
 }
 

@@ -84,15 +84,15 @@ int main(int argc, char** argv) {
     const lines::CommandLine command =
         lines::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {
-        case lines::CommandLine::Action::kHelp:
-            return PrintText(lines::HelpText());
-        case lines::CommandLine::Action::kVersion:
-            return PrintText(lines::VersionText());
-        case lines::CommandLine::Action::kUsageError:
-            lines::ReportUsageError(command.error);
-            return lines::kExitUsage;
-        case lines::CommandLine::Action::kAnswer:
-            break;
+    case lines::CommandLine::Action::kHelp:
+        return PrintText(lines::HelpText());
+    case lines::CommandLine::Action::kVersion:
+        return PrintText(lines::VersionText());
+    case lines::CommandLine::Action::kUsageError:
+        lines::ReportUsageError(command.error);
+        return lines::kExitUsage;
+    case lines::CommandLine::Action::kAnswer:
+        break;
     }
     return AnswerInputs(command.files.empty() ? std::vector<std::string>{"-"} : command.files);
 }

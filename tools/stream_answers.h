@@ -6,8 +6,8 @@
 namespace lines {
 
 struct StreamOutcome {
-    int read_error = 0;      // errno of a failed read, 0 when the input was read to its end
-    bool written = true;     // false when the output failed (its error is in the output)
+    int read_error = 0;   // errno of a failed read, 0 when the input was read to its end
+    bool written = true;  // false when the output failed (its error is in the output)
 };
 
 // Reads the lines of `fd` to its end and writes one answer for each, until a

@@ -71,7 +71,8 @@ std::string EscapeForTerminal(std::string_view text) {
             out += static_cast<char>(byte);
             ++i;
         } else if (const std::size_t length = SequenceLength(text, i);
-                   length == 0 || (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
+                   length == 0 ||
+                   (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
             // Not UTF-8, or a C1 control character (U+0080 to U+009F): the
             // first byte now, the rest as what it turns out to be.
             AppendHex(out, byte);

@@ -21,8 +21,8 @@ void ReportInputError(std::string_view name, int error_number) {
 }
 
 void ReportWriteError(int error_number) {
-    WriteToStandardError(std::string("chisq-lines: write error: ") +
-                         std::strerror(error_number) + "\n");
+    WriteToStandardError(std::string("chisq-lines: write error: ") + std::strerror(error_number) +
+                         "\n");
 }
 
 void ReportUsageError(std::string_view problem) {

@@ -6,9 +6,9 @@
 
 namespace lines {
 
-inline constexpr int kExitAnswered = 0;   // every line read and answered
-inline constexpr int kExitTrouble = 1;    // an input could not be read or output written
-inline constexpr int kExitUsage = 2;      // the command line was wrong
+inline constexpr int kExitAnswered = 0;  // every line read and answered
+inline constexpr int kExitTrouble = 1;   // an input could not be read or output written
+inline constexpr int kExitUsage = 2;     // the command line was wrong
 
 std::string HelpText();
 std::string VersionText();

@@ -25,9 +25,7 @@ namespace {
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr int kLastDegreesOfFreedom = 343;  // SetNormConst overflows from 344
 
-double ExactCdf(int df, double x) {
-    return boost::math::gamma_p(0.5 * df, 0.5 * x);
-}
+double ExactCdf(int df, double x) { return boost::math::gamma_p(0.5 * df, 0.5 * x); }
 
 // The probability the command printed, read back from its line.
 double PrintedProbability(const std::string& line) {
@@ -55,8 +53,8 @@ std::optional<double> Printed(double x, int df) {
 // to 1 - 1e-12, then a log grid up to the largest double.
 std::vector<double> Abscissae(int df) {
     std::vector<double> xs;
-    for (double q : {1e-12, 1e-6, 1e-3, 0.01, 0.05, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 0.95,
-                     0.99, 0.999, 0.9995, 1 - 1e-6, 1 - 1e-12}) {
+    for (double q : {1e-12, 1e-6, 1e-3, 0.01, 0.05, 0.1, 0.25, 0.4, 0.5, 0.6, 0.75, 0.9, 0.95, 0.99,
+                     0.999, 0.9995, 1 - 1e-6, 1 - 1e-12}) {
         xs.push_back(2 * boost::math::gamma_p_inv(0.5 * df, q));
     }
     for (double x = 1; x < 1e308; x *= 3.7) xs.push_back(x);
@@ -105,8 +103,8 @@ TEST(Accuracy, PrintedProbabilityIsTheTrueValueToThreeDecimals) {
                 // integration's upper end.
                 EXPECT_TRUE(DensityOverflowsBelowLimit(df, app::ChiValue))
                     << "DF " << df << " x " << text << ": " << e.Message();
-                EXPECT_LT(previous, 1.0) << "DF " << df << " x " << text
-                                         << ": a fault after a printed 1.000";
+                EXPECT_LT(previous, 1.0)
+                    << "DF " << df << " x " << text << ": a fault after a printed 1.000";
                 ++faults;
             }
         }

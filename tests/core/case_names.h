@@ -13,17 +13,23 @@ namespace case_names {
 
 inline std::string CharacterWord(char c) {
     switch (c) {
-        case '.': return "dot";
-        case ',': return "comma";
-        case '-': return "minus";
-        case '+': return "plus";
-        case ' ': return "space";
-        case '$': return "dollar";
-        default: {
-            constexpr char kHex[] = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(c);
-            return std::string("x") + kHex[byte >> 4] + kHex[byte & 15];
-        }
+    case '.':
+        return "dot";
+    case ',':
+        return "comma";
+    case '-':
+        return "minus";
+    case '+':
+        return "plus";
+    case ' ':
+        return "space";
+    case '$':
+        return "dollar";
+    default: {
+        constexpr char kHex[] = "0123456789abcdef";
+        const auto byte = static_cast<unsigned char>(c);
+        return std::string("x") + kHex[byte >> 4] + kHex[byte & 15];
+    }
     }
 }
 
@@ -33,7 +39,8 @@ inline std::string OfText(std::string_view text) {
     std::string name;
     bool in_word = false;  // the last piece was a word, so a "_" must follow
     for (const char c : text) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool plain =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (plain) {
             if (in_word) name += '_';
             name += c;

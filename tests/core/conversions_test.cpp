@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"1.8307E1", '.', 18.307L}, FloatCase{"0001.500", '.', 1.5L},
                     FloatCase{"1e308", '.', 1e308L}, FloatCase{"1e4932", '.', 1e4932L},
                     FloatCase{"1e-400", '.', 1e-400L}, FloatCase{"1e-4999", '.', 0.0L},
-                    FloatCase{"1e0000000000499", '.', 1e499L},
-                    FloatCase{"0.000001e5", '.', 0.1L}),
+                    FloatCase{"1e0000000000499", '.', 1e499L}, FloatCase{"0.000001e5", '.', 0.1L}),
     [](const testing::TestParamInfo<FloatCase>& info) {
         return case_names::OfText(info.param.text) +
                (info.param.separator == ',' ? "_with_comma_separator" : "");
@@ -55,16 +54,17 @@ TEST(StrToFloat, ExponentDigitsAreTakenWhileBelowFiveHundred) {
 }
 
 TEST(StrToFloat, RejectsEveryOtherTextWithTheWholeTextInTheMessage) {
-    const char* rejected[] = {"",     "   ",   "-",      "e5",    "+E1",   "3 .84", "- 3.84",
-                              "3,84", "1,000", "$10",    "0x10",  "INF",   "NAN",   "\t3",
-                              "3\t",  "1..2",  "1.2.3",  "--1",   "+-1",   "1e5x",  "1e+-5",
+    const char* rejected[] = {"",     "   ",   "-",       "e5",      "+E1", "3 .84", "- 3.84",
+                              "3,84", "1,000", "$10",     "0x10",    "INF", "NAN",   "\t3",
+                              "3\t",  "1..2",  "1.2.3",   "--1",     "+-1", "1e5x",  "1e+-5",
                               "３",   "3　",   "1.5e10.", "1e500 0", "1 e5"};
     for (const char* text : rejected) {
         try {
             rt::StrToFloat(text, '.');
             ADD_FAILURE() << "accepted \"" << text << '"';
         } catch (const rt::EConvertError& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid floating point value");
+            EXPECT_EQ(e.Message(),
+                      std::string("'") + text + "' is not a valid floating point value");
         }
     }
 }
@@ -94,23 +94,26 @@ TEST_P(StrToIntAccepts, GivesTheValue) {
     EXPECT_EQ(rt::StrToInt(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, StrToIntAccepts,
-    testing::Values(IntCase{"1", 1}, IntCase{" 5", 5}, IntCase{"+7", 7}, IntCase{"-3", -3},
-                    IntCase{"0", 0}, IntCase{"010", 10}, IntCase{"2147483647", 2147483647},
-                    IntCase{"-2147483648", INT32_MIN}, IntCase{"$A", 10}, IntCase{"x10", 16},
-                    IntCase{"X10", 16}, IntCase{"$10", 16}, IntCase{"0x10", 16},
-                    IntCase{"0X10", 16}, IntCase{"$FFFFFFFF", -1}, IntCase{"$80000000", INT32_MIN},
-                    IntCase{"$000000000001", 1}, IntCase{"  $ff", 255},
-                    IntCase{"00000000000000000000042", 42}),
-    [](const testing::TestParamInfo<IntCase>& info) {
-        return case_names::OfText(info.param.text);
-    });
+INSTANTIATE_TEST_SUITE_P(Forms, StrToIntAccepts,
+                         testing::Values(IntCase{"1", 1}, IntCase{" 5", 5}, IntCase{"+7", 7},
+                                         IntCase{"-3", -3}, IntCase{"0", 0}, IntCase{"010", 10},
+                                         IntCase{"2147483647", 2147483647},
+                                         IntCase{"-2147483648", INT32_MIN}, IntCase{"$A", 10},
+                                         IntCase{"x10", 16}, IntCase{"X10", 16}, IntCase{"$10", 16},
+                                         IntCase{"0x10", 16}, IntCase{"0X10", 16},
+                                         IntCase{"$FFFFFFFF", -1}, IntCase{"$80000000", INT32_MIN},
+                                         IntCase{"$000000000001", 1}, IntCase{"  $ff", 255},
+                                         IntCase{"00000000000000000000042", 42}),
+                         [](const testing::TestParamInfo<IntCase>& info) {
+                             return case_names::OfText(info.param.text);
+                         });
 
 TEST(StrToInt, RejectsEveryOtherTextWithTheWholeTextInTheMessage) {
-    const char* rejected[] = {"",     " ",        "5 ",  "+",    "-",   "$",          "0x",
-                              "-$5",  "+0x5",     "3.0", "1e3",  "2147483648", "-2147483649",
-                              "$100000000", "$G",  "0x1g", "１", "\t5",  "5\t",        "99999999999999999999"};
+    const char* rejected[] = {
+        "",     " ",          "5 ",          "+",          "-",
+        "$",    "0x",         "-$5",         "+0x5",       "3.0",
+        "1e3",  "2147483648", "-2147483649", "$100000000", "$G",
+        "0x1g", "１",         "\t5",         "5\t",        "99999999999999999999"};
     for (const char* text : rejected) {
         try {
             rt::StrToInt(text);

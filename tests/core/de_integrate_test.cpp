@@ -43,18 +43,18 @@ TEST_P(DEIntegrateWork, SearchFirstSumAndLevels) {
     EXPECT_EQ(stats.terms, c.terms);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FromLowerToFarUpperTail, DEIntegrateWork,
-    testing::Values(WorkCase{1, 3.841459, "0.950", 7, 8, 2, 0.125, 76},
-                    WorkCase{1, 10.8276, "0.999", 7, 8, 2, 0.125, 77},
-                    WorkCase{2, 2.0, "0.632", 6, 7, 2, 0.125, 66},
-                    WorkCase{3, 16.2662, "0.999", 5, 6, 3, 0.0625, 105},
-                    WorkCase{10, 18.307, "0.950", 6, 7, 3, 0.0625, 122},
-                    WorkCase{100, 124.342, "0.950", 5, 6, 4, 0.03125, 201},
-                    WorkCase{100, 5000, "1.000", 3, 4, 6, 0.0078125, 523}),
-    [](const testing::TestParamInfo<WorkCase>& info) {
-        return "DF_" + std::to_string(info.param.df) + "_to_" + case_names::OfNumber(info.param.b);
-    });
+INSTANTIATE_TEST_SUITE_P(FromLowerToFarUpperTail, DEIntegrateWork,
+                         testing::Values(WorkCase{1, 3.841459, "0.950", 7, 8, 2, 0.125, 76},
+                                         WorkCase{1, 10.8276, "0.999", 7, 8, 2, 0.125, 77},
+                                         WorkCase{2, 2.0, "0.632", 6, 7, 2, 0.125, 66},
+                                         WorkCase{3, 16.2662, "0.999", 5, 6, 3, 0.0625, 105},
+                                         WorkCase{10, 18.307, "0.950", 6, 7, 3, 0.0625, 122},
+                                         WorkCase{100, 124.342, "0.950", 5, 6, 4, 0.03125, 201},
+                                         WorkCase{100, 5000, "1.000", 3, 4, 6, 0.0078125, 523}),
+                         [](const testing::TestParamInfo<WorkCase>& info) {
+                             return "DF_" + std::to_string(info.param.df) + "_to_" +
+                                    case_names::OfNumber(info.param.b);
+                         });
 
 TEST(DEIntegrate, PrintedProbabilities) {
     struct Case {
@@ -62,15 +62,14 @@ TEST(DEIntegrate, PrintedProbabilities) {
         std::int32_t df;
         const char* printed;
     };
-    const Case cases[] = {
-        {3.841459, 1, "0.950"}, {1.0, 1, "0.683"},     {0.5, 1, "0.520"},
-        {0.00393214, 1, "0.050"}, {2.0, 2, "0.632"},   {5.991465, 2, "0.950"},
-        {7.814728, 3, "0.950"}, {9.487729, 4, "0.950"}, {11.0705, 5, "0.950"},
-        {10.0, 10, "0.560"},    {18.307, 10, "0.950"}, {31.41, 20, "0.950"},
-        {124.342, 100, "0.950"}, {149.449, 100, "0.999"}, {306, 250, "0.991"},
-        {1327.9, 1, "1.000"},   {1400, 2, "1.000"},    {2000, 10, "1.000"},
-        {5000, 100, "1.000"},   {400, 200, "1.000"},   {600, 200, "1.000"},
-        {50, 343, "0.000"}};
+    const Case cases[] = {{3.841459, 1, "0.950"},   {1.0, 1, "0.683"},       {0.5, 1, "0.520"},
+                          {0.00393214, 1, "0.050"}, {2.0, 2, "0.632"},       {5.991465, 2, "0.950"},
+                          {7.814728, 3, "0.950"},   {9.487729, 4, "0.950"},  {11.0705, 5, "0.950"},
+                          {10.0, 10, "0.560"},      {18.307, 10, "0.950"},   {31.41, 20, "0.950"},
+                          {124.342, 100, "0.950"},  {149.449, 100, "0.999"}, {306, 250, "0.991"},
+                          {1327.9, 1, "1.000"},     {1400, 2, "1.000"},      {2000, 10, "1.000"},
+                          {5000, 100, "1.000"},     {400, 200, "1.000"},     {600, 200, "1.000"},
+                          {50, 343, "0.000"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Printed(Integrate(c.df, c.b)), c.printed) << "b " << c.b << " DF " << c.df;
     }
@@ -113,8 +112,8 @@ TEST(DEIntegrate, FarAboveTheBulkTheSearchStopsAtOneAndMissesTheDensity) {
     // integrates only up to the tail cutoff. These are the boundaries it has
     // on its own.
     const std::pair<std::int32_t, double> boundaries[] = {
-        {1, 1327.99}, {2, 1489.47}, {3, 1622.02}, {4, 1740.51}, {10, 2327.91},
-        {20, 3130.40}, {30, 3844.63}, {50, 5149.75}};
+        {1, 1327.99},  {2, 1489.47},  {3, 1622.02},  {4, 1740.51},
+        {10, 2327.91}, {20, 3130.40}, {30, 3844.63}, {50, 5149.75}};
     for (const auto& [df, b] : boundaries) {
         chisq::DEStats stats;
         EXPECT_EQ(Printed(Integrate(df, b * (1 - 1e-5))), "1.000") << "DF " << df;

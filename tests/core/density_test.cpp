@@ -32,11 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NormCase{3, 0.3989422804026741}, NormCase{4, 0.24999999999999994},
                     NormCase{5, 0.1329807601342247}, NormCase{6, 0.062499999999999986},
                     NormCase{10, 0.001302083333333333}, NormCase{100, 1.4601428584595933e-78},
-                    NormCase{302, 6.13164840227423e-309}, NormCase{314, 5e-324},
-                    NormCase{315, 0.0}, NormCase{343, 0.0}, NormCase{0, 0.7071067811865475},
+                    NormCase{302, 6.13164840227423e-309}, NormCase{314, 5e-324}, NormCase{315, 0.0},
+                    NormCase{343, 0.0}, NormCase{0, 0.7071067811865475},
                     NormCase{-2, 0.7071067811865475}, NormCase{-1, 0.7978845608053483},
-                    NormCase{-3, 0.7978845608053483},
-                    NormCase{INT32_MIN, 0.7071067811865475}),
+                    NormCase{-3, 0.7978845608053483}, NormCase{INT32_MIN, 0.7071067811865475}),
     [](const testing::TestParamInfo<NormCase>& info) {
         return "DF_" + case_names::OfText(std::to_string(info.param.df));
     });
@@ -51,10 +50,18 @@ TEST(SetDegreesOfFreedom, OverflowStoresDFAndKeepsThePreviousConstant) {
 }
 
 TEST(GammaHalf, RunningProductValues) {
-    const std::pair<std::int32_t, double> cases[] = {
-        {1, 1.7724538509}, {2, 1.0}, {3, 0.88622692545}, {4, 1.0}, {5, 1.329340388175},
-        {6, 2.0}, {7, 3.3233509704375}, {10, 24.0}, {0, 1.0}, {-2, 1.0},
-        {-1, 0.88622692545}, {-3, 0.88622692545}};
+    const std::pair<std::int32_t, double> cases[] = {{1, 1.7724538509},
+                                                     {2, 1.0},
+                                                     {3, 0.88622692545},
+                                                     {4, 1.0},
+                                                     {5, 1.329340388175},
+                                                     {6, 2.0},
+                                                     {7, 3.3233509704375},
+                                                     {10, 24.0},
+                                                     {0, 1.0},
+                                                     {-2, 1.0},
+                                                     {-1, 0.88622692545},
+                                                     {-3, 0.88622692545}};
     for (const auto& [n, expected] : cases) EXPECT_EQ(chisq::GammaHalf(n), expected) << n;
     // The last finite value: Gamma(171.5) within the sqrt(pi) constant's error.
     EXPECT_NEAR(chisq::GammaHalf(343) / std::tgamma(171.5), 1.0, 1e-11);
@@ -85,12 +92,19 @@ TEST(ChiDensity, ValuesToTheLastBit) {
         double x;
         double expected;
     };
-    const Case cases[] = {
-        {1, 1.0, 0.24197072451989635}, {1, 0.0, 0.0},  {1, -0.0, 0.0},
-        {2, 0.0, 0.4999999999999999},  {3, 0.0, 0.0},  {10, 0.0, 0.0},
-        {3, 2.0, 0.20755374871094323}, {4, 2.0, 0.1839397205857211},
-        {10, 8.0, 0.09768340740658227}, {0, 2.0, 0.5202600950228888},
-        {-1, 4.0, 0.21596386605342427}, {343, 50.0, 0.0}, {1, 22000.0, 0.0}};
+    const Case cases[] = {{1, 1.0, 0.24197072451989635},
+                          {1, 0.0, 0.0},
+                          {1, -0.0, 0.0},
+                          {2, 0.0, 0.4999999999999999},
+                          {3, 0.0, 0.0},
+                          {10, 0.0, 0.0},
+                          {3, 2.0, 0.20755374871094323},
+                          {4, 2.0, 0.1839397205857211},
+                          {10, 8.0, 0.09768340740658227},
+                          {0, 2.0, 0.5202600950228888},
+                          {-1, 4.0, 0.21596386605342427},
+                          {343, 50.0, 0.0},
+                          {1, 22000.0, 0.0}};
     for (const Case& c : cases) {
         chisq::SetDegreesOfFreedom(c.df);
         EXPECT_EQ(ChiDensity(c.x), c.expected) << "DF " << c.df << " x " << c.x;
@@ -117,9 +131,8 @@ TEST(ChiDensity, IsZeroBelowZeroForEveryDF) {
 TEST(ChiDensity, OverflowBoundsOfPowerHalf) {
     // Overflow sets in just above these abscissae.
     const std::pair<std::int32_t, double> bounds[] = {
-        {5, 3.18525e205}, {6, 1.34078e154}, {10, 1.15792e77}, {20, 1.78043e34},
-        {50, 6.98146e12}, {100, 1.95395e6}, {200, 1299.22},    {250, 306.144},
-        {300, 117.172},   {343, 64.2607}};
+        {5, 3.18525e205}, {6, 1.34078e154}, {10, 1.15792e77}, {20, 1.78043e34}, {50, 6.98146e12},
+        {100, 1.95395e6}, {200, 1299.22},   {250, 306.144},   {300, 117.172},   {343, 64.2607}};
     for (const auto& [df, bound] : bounds) {
         chisq::SetDegreesOfFreedom(df);
         EXPECT_NO_THROW(ChiDensity(bound * (1 - 1e-5))) << "DF " << df;

@@ -65,8 +65,9 @@ TEST(ExtendedArithmetic, StoreRoundsOnceFromExtended) {
     // The largest double survives, a value just past its rounding boundary
     // does not.
     EXPECT_EQ(rt::ToDouble(Extended(Opaque(static_cast<long double>(DBL_MAX)))), DBL_MAX);
-    EXPECT_THROW(rt::ToDouble(Extended(Opaque(static_cast<long double>(DBL_MAX))) * (1.0L + 0x1p-53L)),
-                 rt::EOverflow);
+    EXPECT_THROW(
+        rt::ToDouble(Extended(Opaque(static_cast<long double>(DBL_MAX))) * (1.0L + 0x1p-53L)),
+        rt::EOverflow);
 }
 
 TEST(ExtendedArithmetic, AFaultingAssignmentKeepsTheOldValue) {

@@ -24,11 +24,11 @@
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 #include "chisq/integration_limit.h"
-#include "runtime/program_end.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
+#include "runtime/program_end.h"
 #include "tests/support/result_line.h"
 
 namespace {
@@ -67,10 +67,12 @@ std::vector<double> ChiSquareValues() {
     for (int decade = -320; decade <= 308; ++decade) {
         const bool bulk = decade >= -1 && decade <= 3;
         const std::vector<const char*> mantissas =
-            bulk ? std::vector<const char*>{"1", "1.5", "2", "2.5", "3", "4", "5", "6", "7", "8", "9"}
+            bulk ? std::vector<const char*>{"1", "1.5", "2", "2.5", "3", "4",
+                                            "5", "6",   "7", "8",   "9"}
                  : std::vector<const char*>{"1", "2", "5"};
         for (const char* m : mantissas) {
-            const double x = std::strtod((std::string(m) + "e" + std::to_string(decade)).c_str(), nullptr);
+            const double x =
+                std::strtod((std::string(m) + "e" + std::to_string(decade)).c_str(), nullptr);
             if (std::isfinite(x)) xs.push_back(x);
         }
     }
@@ -81,8 +83,8 @@ std::vector<double> ChiSquareValues() {
     for (double x : {2.04e-7, 2.1e-7}) xs.push_back(x);
     // Negative values; the few closest to zero are in
     // TinyNegativeChiSquareGivesZeroAtOnce below.
-    for (double x : {-1e-321, -1e-300, -0.5, -1.0, -3.0, -1e3, -1e300,
-                     -std::numeric_limits<double>::max()}) {
+    for (double x :
+         {-1e-321, -1e-300, -0.5, -1.0, -3.0, -1e3, -1e300, -std::numeric_limits<double>::max()}) {
         xs.push_back(x);
     }
     std::sort(xs.begin(), xs.end());
@@ -134,15 +136,17 @@ public:
     }
 
     void Print(const char* block) const {
-        std::printf("[%s] %d calculations (%d result lines) in %.2f s; most term evaluations: %" PRId64
-                    " (%s, %.4f s)\n",
-                    block, calculations_, lines_, total_seconds_, most_terms_.terms,
-                    most_terms_.input.c_str(), most_terms_.seconds);
+        std::printf(
+            "[%s] %d calculations (%d result lines) in %.2f s; most term evaluations: %" PRId64
+            " (%s, %.4f s)\n",
+            block, calculations_, lines_, total_seconds_, most_terms_.terms,
+            most_terms_.input.c_str(), most_terms_.seconds);
         for (const Timing& t : slowest_) {
             std::printf("[%s] slow: %.4f s, %" PRId64 " terms, %s\n", block, t.seconds, t.terms,
                         t.input.c_str());
         }
-        if (!slow_.empty()) std::printf("[%s] above %.1f s:\n%s", block, kSlowSeconds, slow_.c_str());
+        if (!slow_.empty())
+            std::printf("[%s] above %.1f s:\n%s", block, kSlowSeconds, slow_.c_str());
         for (const auto& [key, range] : errors_) {
             std::printf("[%s] df %d: %s for %d values, chi %.6g .. %.6g\n", block, key.first,
                         key.second.c_str(), range.count, range.first, range.last);
@@ -278,7 +282,9 @@ std::vector<int> Range(int first, int last) {
 // every value up to the largest double is integrated; from 344 on
 // SetNormConst overflows at once.
 TEST(InputDomainSweep, DegreesOfFreedom1To60) { SweepDegreesOfFreedom(Range(1, 60), "df 1-60"); }
-TEST(InputDomainSweep, DegreesOfFreedom61To140) { SweepDegreesOfFreedom(Range(61, 140), "df 61-140"); }
+TEST(InputDomainSweep, DegreesOfFreedom61To140) {
+    SweepDegreesOfFreedom(Range(61, 140), "df 61-140");
+}
 TEST(InputDomainSweep, DegreesOfFreedom141To240) {
     SweepDegreesOfFreedom(Range(141, 240), "df 141-240");
 }

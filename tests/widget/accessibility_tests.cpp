@@ -33,7 +33,7 @@ QStringList HiddenNodes(QAccessibleInterface* node) {
         QAccessibleInterface* child = node->child(i);
         if (child->state().invisible) {
             hidden << QStringLiteral("%1 (%2)").arg(child->object()->metaObject()->className(),
-                                                   child->object()->objectName());
+                                                    child->object()->objectName());
         }
         hidden << HiddenNodes(child);
     }
@@ -52,11 +52,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("the window, by its caption") << "Form1" << QAccessible::Window << "Form1";
         QTest::newRow("first label") << "Label1" << QAccessible::StaticText << "カイジジョウ = ";
-        QTest::newRow("first field, by its label") << "Edit1" << QAccessible::EditableText
-                                                   << "カイジジョウ";
+        QTest::newRow("first field, by its label")
+            << "Edit1" << QAccessible::EditableText << "カイジジョウ";
         QTest::newRow("second label") << "Label2" << QAccessible::StaticText << "ジュウド = ";
-        QTest::newRow("second field, by its label") << "Edit2" << QAccessible::EditableText
-                                                    << "ジュウド";
+        QTest::newRow("second field, by its label")
+            << "Edit2" << QAccessible::EditableText << "ジュウド";
         QTest::newRow("the log") << "Memo1" << QAccessible::EditableText << "計算結果";
         QTest::newRow("Calc") << "CalcButton" << QAccessible::Button << "Calc";
         QTest::newRow("Close") << "Button2" << QAccessible::Button << "Close";
@@ -114,7 +114,8 @@ private slots:
         Form1->Edit2->setText(QStringLiteral("1"));
         QTest::mouseClick(Form1->CalcButton, Qt::LeftButton);
         const QString shown = Form1->Memo1->toPlainText();
-        QCOMPARE(shown, kPrompt + QStringLiteral("\nProb(カイジジョウ <=3.8415) =0.950     df = 1\n"));
+        QCOMPARE(shown,
+                 kPrompt + QStringLiteral("\nProb(カイジジョウ <=3.8415) =0.950     df = 1\n"));
 
         QAccessibleTextInterface* text = LogText();
         QVERIFY(text != nullptr);

@@ -22,16 +22,26 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain") << "Invalid floating point operation"
                                << "Invalid floating point operation.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("parenthesis") << "value (x)" << "value (x)";
-        QTest::newRow("exclamation") << "Stop!" << "Stop!";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("space") << "a " << "a ";
-        QTest::newRow("quote, below the full stop") << "'x'" << "'x'";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("katakana") << "カイジジョウ" << "カイジジョウ.";
-        QTest::newRow("ideographic full stop") << "値。" << "値。.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("parenthesis") << "value (x)"
+                                     << "value (x)";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("space") << "a "
+                               << "a ";
+        QTest::newRow("quote, below the full stop") << "'x'"
+                                                    << "'x'";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("katakana") << "カイジジョウ"
+                                  << "カイジジョウ.";
+        QTest::newRow("ideographic full stop") << "値。"
+                                               << "値。.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void textGetsAFullStopUnlessItEndsAtOrBelowOne() {
         QFETCH(QString, message);
@@ -70,11 +80,10 @@ private slots:
         QTest::newRow("a megabyte, gets the full stop")
             << "'" + megabyte + "' is not a valid floating point value"
             << "'" + megabyte + "' is not a valid floating point value.";
-        QTest::newRow("a megabyte, ends below the full stop")
-            << "(" + megabyte + ")" << "(" + megabyte + ")";
-        QTest::newRow("a thousand lines")
-            << "'" + lines + "' is not a valid integer value"
-            << "'" + lines + "' is not a valid integer value.";
+        QTest::newRow("a megabyte, ends below the full stop") << "(" + megabyte + ")"
+                                                              << "(" + megabyte + ")";
+        QTest::newRow("a thousand lines") << "'" + lines + "' is not a valid integer value"
+                                          << "'" + lines + "' is not a valid integer value.";
     }
     void longMessageIsShownShortAndCopiedWhole() {
         QFETCH(QString, message);
@@ -82,8 +91,8 @@ private slots:
         const std::optional<SeenBox> box =
             watch_.RunExpectingBox([&] { app::ShowErrorBox(message.toStdString()); });
         QVERIFY(box.has_value());
-        qInfo("%lld characters: the box was on screen after %lld ms",
-              qint64(message.size()), box->shown_after_ms);
+        qInfo("%lld characters: the box was on screen after %lld ms", qint64(message.size()),
+              box->shown_after_ms);
 
         // Both ends as they are, line breaks as the replacement character.
         const QString one_line = QString(full).replace(u'\n', QChar::ReplacementCharacter);
@@ -97,8 +106,7 @@ private slots:
 
         const QString rule = QStringLiteral("---------------------------\n");
         // Not QCOMPARE: a mismatch would print megabytes.
-        QVERIFY(box->copied ==
-                rule + "Sample\n" + rule + full + "\n" + rule + "OK   \n" + rule);
+        QVERIFY(box->copied == rule + "Sample\n" + rule + full + "\n" + rule + "OK   \n" + rule);
     }
 
     void errorsOfTheProgramEndInTheBoxAndGoNoFurther_data() {

@@ -113,7 +113,8 @@ private slots:
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         const QPoint far_corner = Form1->Button2->geometry().bottomRight();
-        QVERIFY(area->viewport()->rect().contains(ClientArea()->mapTo(area->viewport(), far_corner)));
+        QVERIFY(
+            area->viewport()->rect().contains(ClientArea()->mapTo(area->viewport(), far_corner)));
 
         Form1->resize(1000, 700);
         QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());

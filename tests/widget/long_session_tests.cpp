@@ -47,16 +47,14 @@ struct Press {
 // about the window's log, the numbers are checked by the core's tests.
 std::vector<Press> ResultPresses() {
     const std::vector<std::pair<QString, QString>> inputs = {
-        {"3.841459", "1"}, {"0.5", "2"},     {"10", "10"},     {"123.25", "100"},
-        {"1e-3", "3"},     {" 7.5 ", "$A"},  {"0", "1"},       {"99999999.99", "7"},
-        {"42", "40"},      {".25", "1"},     {"2.5e1", "25"},  {"1e308", "1"},
-        {"-3", "4"},
+        {"3.841459", "1"}, {"0.5", "2"},   {"10", "10"},         {"123.25", "100"}, {"1e-3", "3"},
+        {" 7.5 ", "$A"},   {"0", "1"},     {"99999999.99", "7"}, {"42", "40"},      {".25", "1"},
+        {"2.5e1", "25"},   {"1e308", "1"}, {"-3", "4"},
     };
     std::vector<Press> presses;
     for (const auto& [chi, df] : inputs) {
-        presses.push_back({chi, df,
-                           QString::fromStdString(
-                               app::Calculate(chi.toStdString(), df.toStdString()))});
+        presses.push_back(
+            {chi, df, QString::fromStdString(app::Calculate(chi.toStdString(), df.toStdString()))});
     }
     return presses;
 }
@@ -163,11 +161,12 @@ private slots:
                 baseline_chars = log->document()->characterCount();
             }
             if (i % kReportEvery == 0 || i == presses) {
-                qInfo("after %5d presses: %6.1f us per result line, %6.1f us per error box; "
-                      "log %7lld characters; resident %lld kB",
-                      i, stretch_lines > 0 ? line_ns / 1000.0 / stretch_lines : 0.0,
-                      stretch_boxes > 0 ? box_ns / 1000.0 / stretch_boxes : 0.0,
-                      qint64(log->document()->characterCount()), ResidentKilobytes());
+                qInfo(
+                    "after %5d presses: %6.1f us per result line, %6.1f us per error box; "
+                    "log %7lld characters; resident %lld kB",
+                    i, stretch_lines > 0 ? line_ns / 1000.0 / stretch_lines : 0.0,
+                    stretch_boxes > 0 ? box_ns / 1000.0 / stretch_boxes : 0.0,
+                    qint64(log->document()->characterCount()), ResidentKilobytes());
                 line_ns = box_ns = 0;
                 stretch_lines = stretch_boxes = 0;
             }
@@ -189,10 +188,11 @@ private slots:
         const qint64 end_kb = ResidentKilobytes();
         const qint64 text_bytes = (log->document()->characterCount() - baseline_chars) * 2;
         const qint64 growth_bytes = (end_kb - baseline_kb) * 1024;
-        qInfo("resident: %lld kB after the warm-up, %lld kB at the end; the log's text grew by "
-              "%lld UTF-16 bytes, the process by %lld bytes (%.1f per byte of text)",
-              baseline_kb, end_kb, text_bytes, growth_bytes,
-              text_bytes > 0 ? double(growth_bytes) / text_bytes : 0.0);
+        qInfo(
+            "resident: %lld kB after the warm-up, %lld kB at the end; the log's text grew by "
+            "%lld UTF-16 bytes, the process by %lld bytes (%.1f per byte of text)",
+            baseline_kb, end_kb, text_bytes, growth_bytes,
+            text_bytes > 0 ? double(growth_bytes) / text_bytes : 0.0);
 #ifdef CHISQ_UNDER_ASAN
         qInfo("memory not checked: AddressSanitizer holds freed memory in quarantine");
 #else

@@ -50,7 +50,7 @@ void ModalBoxWatch::Poll() {
     seen.text_format = box->textFormat();
     seen.size = box->size();
     QGuiApplication::clipboard()->clear();
-QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     seen.copied = QGuiApplication::clipboard()->text();
     seen_ = seen;
 

@@ -3,11 +3,11 @@
 // fails instead of hanging in the box's event loop.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -16,12 +16,12 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;             // texts of the box's buttons
+    QStringList buttons;  // texts of the box's buttons
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat text_format = Qt::AutoText;
-    QString copied;                  // the clipboard after Ctrl+C in the box
-    QSize size;                      // the box's size on screen
-    qint64 shown_after_ms = 0;       // from the start of the action to the box on screen
+    QString copied;             // the clipboard after Ctrl+C in the box
+    QSize size;                 // the box's size on screen
+    qint64 shown_after_ms = 0;  // from the start of the action to the box on screen
 };
 
 class ModalBoxWatch : public QObject {

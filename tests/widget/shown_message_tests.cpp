@@ -30,8 +30,10 @@ private slots:
             << u"'３.８４ \u200E3.84 ٣.٨٤ 😀 👨‍👩‍👧 e\u0301'"_qs + kFloatTail
             << u"'３.８４ \u200E3.84 ٣.٨٤ 😀 👨‍👩‍👧 e\u0301'"_qs + kFloatTail;
         QTest::newRow("controls and separators as the replacement character")
-            << QString::fromUtf16(u"'a\tb\0c\r\nd\x1F\x7F\u0085\u0080\u2028\u2029'", 16) + kFloatTail
-            << u"'a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD'"_qs + kFloatTail;
+            << QString::fromUtf16(u"'a\tb\0c\r\nd\x1F\x7F\u0085\u0080\u2028\u2029'", 16) +
+                   kFloatTail
+            << u"'a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD'"_qs +
+                   kFloatTail;
         QTest::newRow("embeddings, overrides, isolates as the replacement character")
             << u"'\u202Aa\u202Bb\u202Cc\u202Dd\u202Ee\u2066f\u2067g\u2068h\u2069'"_qs + kFloatTail
             << u"'\uFFFDa\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFDg\uFFFDh\uFFFD'"_qs + kFloatTail;
@@ -68,9 +70,9 @@ private slots:
         QTest::newRow("301 code units, one left out")
             << a150 + u"x"_qs + b150 << a150 + u"…(1 character left out)…"_qs + b150;
         QTest::newRow("controls first, then the cut")
-            << Repeated(u"\n"_qs, 400) << Repeated(u"\uFFFD"_qs, 150) +
-                                             u"…(100 characters left out)…"_qs +
-                                             Repeated(u"\uFFFD"_qs, 150);
+            << Repeated(u"\n"_qs, 400)
+            << Repeated(u"\uFFFD"_qs, 150) + u"…(100 characters left out)…"_qs +
+                   Repeated(u"\uFFFD"_qs, 150);
         QTest::newRow("a surrogate pair across the cut goes whole")
             << Repeated(u"a"_qs, 149) + u"😀"_qs + Repeated(u"b"_qs, 200)
             << Repeated(u"a"_qs, 149) + u"…(51 characters left out)…"_qs + b150;
