@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
     rt::StartUp();
     rt::SetHaltHandler(&CloseOutputOnHalt);
 
-    const lines::CommandLine command =
-        lines::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const lines::CommandLine command = lines::ParseCommandLine(argc, argv);
     switch (command.action) {
     case lines::CommandLine::Action::kHelp:
         return PrintText(lines::HelpText());

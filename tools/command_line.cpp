@@ -1,9 +1,28 @@
 #include "tools/command_line.h"
 
+#include <getopt.h>
 #include <string_view>
+#include <utility>
 
 namespace lines {
 namespace {
+
+// getopt_long's code for the long option that has no short form.
+constexpr int kVersionOption = 256;
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The full name of a long option (the argument may abbreviate it).
+std::string_view LongName(int code) {
+    for (const option& known : kLongOptions) {
+        if (known.name != nullptr && known.val == code) return known.name;
+    }
+    return {};
+}
 
 CommandLine Decided(CommandLine::Action action, std::string error = {}) {
     CommandLine result;
@@ -12,47 +31,41 @@ CommandLine Decided(CommandLine::Action action, std::string error = {}) {
     return result;
 }
 
-// A long option "--name" or "--name=value".
-CommandLine ParseLongOption(std::string_view argument) {
-    const std::string_view name = argument.substr(0, argument.find('='));
-    const bool has_value = name.size() != argument.size();
-    CommandLine::Action action;
-    if (name == "--help") {
-        action = CommandLine::Action::kHelp;
-    } else if (name == "--version") {
-        action = CommandLine::Action::kVersion;
+// What getopt_long found wrong; it reports nothing itself (opterr is 0), so
+// that the message names the program and not the path it was started by.
+CommandLine WrongOption(int wrong_option, std::string_view argument) {
+    std::string problem;
+    if (wrong_option == 0) {
+        problem = "unrecognized option '" + std::string(argument) + "'";
+    } else if (argument.starts_with("--")) {
+        problem = "option '--" + std::string(LongName(wrong_option)) + "' doesn't allow an argument";
     } else {
-        return Decided(CommandLine::Action::kUsageError,
-                       "unrecognized option '" + std::string(argument) + "'");
+        problem = std::string("invalid option -- '") + static_cast<char>(wrong_option) + "'";
     }
-    if (has_value) {
-        return Decided(CommandLine::Action::kUsageError,
-                       "option '" + std::string(name) + "' doesn't allow an argument");
-    }
-    return Decided(action);
+    return Decided(CommandLine::Action::kUsageError, std::move(problem));
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLine command;
-    bool options_ended = false;
-    for (const std::string& argument : arguments) {
-        if (options_ended || argument == "-" || argument.empty() || argument[0] != '-') {
-            command.files.push_back(argument);
-        } else if (argument == "--") {
-            options_ended = true;
-        } else if (argument.starts_with("--")) {
-            return ParseLongOption(argument);
-        } else {
-            // A cluster of short options acts on its first letter, as -h
-            // (the only one) ends the command line.
-            if (argument[1] == 'h') return Decided(CommandLine::Action::kHelp);
-            return Decided(CommandLine::Action::kUsageError,
-                           std::string("invalid option -- '") + argument[1] + "'");
+CommandLine ParseCommandLine(int argc, char* argv[]) {
+    opterr = 0;
+    optind = 0;  // a full re-initialisation, so that the parse can run again
+    for (;;) {
+        const int found = getopt_long(argc, argv, "h", kLongOptions, nullptr);
+        switch (found) {
+        case -1: {
+            CommandLine command;
+            command.files.assign(argv + optind, argv + argc);
+            return command;
+        }
+        case 'h':
+            return Decided(CommandLine::Action::kHelp);
+        case kVersionOption:
+            return Decided(CommandLine::Action::kVersion);
+        default:
+            return WrongOption(optopt, argv[optind - 1]);
         }
     }
-    return command;
 }
 
 }  // namespace lines

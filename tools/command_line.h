@@ -16,9 +16,11 @@ struct CommandLine {
     std::string error;
 };
 
-// Reads the arguments after the program name. "-h"/"--help" and "--version"
-// decide at once (the first of them, or the first wrong option, wins);
-// "--" ends the options; "-" alone is a file name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// Reads the program's arguments with getopt_long, which takes options mixed
+// with file names as the standard text tools do (unless POSIXLY_CORRECT is
+// set). "-h"/"--help" and "--version", or their unambiguous abbreviations,
+// decide at once (the first of them, or the first wrong option, wins); "--"
+// ends the options; "-" alone is a file name.
+CommandLine ParseCommandLine(int argc, char* argv[]);
 
 }  // namespace lines

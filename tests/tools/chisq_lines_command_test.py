@@ -84,6 +84,9 @@ CASES = [
          err="option '--version' doesn't allow an argument", status=2),
     Case('first decisive option wins', ['--x', '--help'], err='unrecognized option', status=2),
     Case('-- ends the options', ['--', '-h'], out=R2),
+    Case('an unambiguous abbreviation', ['--he'], out=HELP),
+    Case('abbreviated option with a value', ['--vers=2'],
+         err="option '--version' doesn't allow an argument", status=2),
 
     # Inputs.
     Case('standard input without files', [], stdin=L1 + L2, out=R1 + R2),
