@@ -38,7 +38,8 @@ CommandLine WrongOption(int wrong_option, std::string_view argument) {
     if (wrong_option == 0) {
         problem = "unrecognized option '" + std::string(argument) + "'";
     } else if (argument.starts_with("--")) {
-        problem = "option '--" + std::string(LongName(wrong_option)) + "' doesn't allow an argument";
+        problem =
+            "option '--" + std::string(LongName(wrong_option)) + "' doesn't allow an argument";
     } else {
         problem = std::string("invalid option -- '") + static_cast<char>(wrong_option) + "'";
     }
