@@ -61,8 +61,9 @@ private:
 // Square root, correctly rounded; a negative operand is an invalid operation,
 // the root of -0 is -0.
 inline Extended Sqrt(Extended x) {
-    if (x.Value() < 0) [[unlikely]]
+    if (x.Value() < 0) [[unlikely]] {
         RaiseInvalidOp();
+    }
     return Extended(sqrtl(x.Value()));
 }
 
@@ -70,8 +71,9 @@ inline Extended Sqrt(Extended x) {
 // (y above about 11356.5); underflows quietly to a denormal or zero.
 inline Extended Exp(Extended y) {
     const long double r = expl(y.Value());
-    if (std::isinf(r)) [[unlikely]]
+    if (std::isinf(r)) [[unlikely]] {
         RaiseOverflow();
+    }
     return Extended(r);
 }
 
@@ -82,8 +84,9 @@ inline Extended Abs(Extended x) { return Extended(fabsl(x.Value())); }
 // range it becomes a subnormal or zero quietly.
 inline double ToDouble(Extended x) {
     const double d = static_cast<double>(x.Value());
-    if (std::isinf(d)) [[unlikely]]
+    if (std::isinf(d)) [[unlikely]] {
         RaiseOverflow();
+    }
     return d;
 }
 
