@@ -1,10 +1,7 @@
 #include "app/main_window.h"
 
-#include <limits>
-
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
@@ -17,6 +14,7 @@
 #include "app/layout_scale.h"
 #include "app/log_append.h"
 #include "app/outer_size.h"
+#include "app/tedit.h"
 #include "app/window_font.h"
 
 TForm1* Form1 = nullptr;
@@ -56,18 +54,15 @@ QLabel* MakeLabel(const QString& name, const QString& caption, QPoint designed, 
 
 // A field named for screen readers by its label, without the " = " that
 // only separates the two on screen; the label stays its buddy.
-QLineEdit* MakeField(const QString& name, QLabel* label, const QRect& designed, int text_height,
+TEdit* MakeField(const QString& name, QLabel* label, const QRect& designed, int text_height,
                      QWidget* client) {
     // As the designer made it, the field starts with its name as its text.
-    auto* field = new QLineEdit(name, client);
+    auto* field = new TEdit(name, client);
     field->setObjectName(name);
     label->setBuddy(field);
     QString spoken = label->text();
     if (spoken.endsWith(QLatin1String(" = "))) spoken.chop(3);
     field->setAccessibleName(spoken);
-    // The fields take text of any length; Qt's default would cut a paste at
-    // 32767 characters without a word.
-    field->setMaxLength(std::numeric_limits<int>::max());
     field->setGeometry(app::ScaleToTextHeight(designed, text_height));
     return field;
 }

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QPushButton;
+class TEdit;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -18,9 +18,9 @@ public:
 
     // The controls, owned by the window, in tab order among the fields.
     QLabel* Label1;
-    QLineEdit* Edit1;
+    TEdit* Edit1;
     QLabel* Label2;
-    QLineEdit* Edit2;
+    TEdit* Edit2;
     QPlainTextEdit* Memo1;
     QPushButton* CalcButton;
     QPushButton* Button2;

@@ -4,7 +4,7 @@
 // accessibility interfaces.
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,7 +74,7 @@ private slots:
     }
 
     void fieldsAreLabelledByTheirLabels() {
-        const QList<std::pair<QLineEdit*, QLabel*>> pairs = {{Form1->Edit1, Form1->Label1},
+        const QList<std::pair<TEdit*, QLabel*>> pairs = {{Form1->Edit1, Form1->Label1},
                                                              {Form1->Edit2, Form1->Label2}};
         for (const auto& [field, label] : pairs) {
             // Qt names the relation from the other side: the label is the

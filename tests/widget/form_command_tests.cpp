@@ -1,6 +1,6 @@
 // "Calc" and "Close" as a user runs them: lines appended to the log, errors
 // in the error box with the log and fields untouched, and closing.
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QTest>
 
 #include "app/main_window.h"

@@ -1,6 +1,6 @@
 // The window's keyboard: tab order, selection on entering a field, and the
 // keys that do (or must not) run a command.
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>

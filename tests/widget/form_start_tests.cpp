@@ -2,7 +2,7 @@
 // behaves when resized, and its icon.
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>

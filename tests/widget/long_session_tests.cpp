@@ -7,7 +7,7 @@
 // about 8 s, 13 s under AddressSanitizer).
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

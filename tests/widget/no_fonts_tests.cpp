@@ -4,7 +4,7 @@
 // shrinking to nothing. Calculations work as ever.
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

@@ -3,7 +3,7 @@
 // emoji. Each gives its error box promptly, a box that fits on the screen
 // and copies the whole message; the log and the fields stay as they were.
 #include <QClipboard>
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -20,7 +20,7 @@ const QString kIntegerError = QStringLiteral("' is not a valid integer value.");
 const QString kRule = QStringLiteral("---------------------------\n");
 
 // As a user pastes: the clipboard, then Ctrl+V into the emptied field.
-void Paste(QLineEdit* field, const QString& text) {
+void Paste(TEdit* field, const QString& text) {
     field->clear();
     field->setFocus();
     QGuiApplication::clipboard()->setText(text);
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, piece);
         const QString megabyte = piece.repeated((1 << 20) / piece.size());
-        QLineEdit* huge = field == 1 ? Form1->Edit1 : Form1->Edit2;
+        TEdit* huge = field == 1 ? Form1->Edit1 : Form1->Edit2;
         Paste(Form1->Edit1, QStringLiteral("3.841459"));
         Paste(Form1->Edit2, QStringLiteral("1"));
         Paste(huge, megabyte);

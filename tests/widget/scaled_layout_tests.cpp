@@ -3,7 +3,7 @@
 // stays and the window scrolls to show what no longer fits.
 #include <QFontInfo>
 #include <QLabel>
-#include <QLineEdit>
+#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>

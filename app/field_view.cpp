@@ -1,0 +1,159 @@
+#include "app/field_view.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLine>
+#include <algorithm>
+#include <limits>
+
+#include "app/text_boundaries.h"
+
+namespace {
+
+// Texts up to this many UTF-16 code units are laid out whole; of longer
+// ones, this many on each side of the cursor. A field a few hundred pixels
+// wide shows a few dozen characters.
+constexpr int kWholeTextLimit = 4096;
+constexpr int kContext = 2048;
+
+// Control characters, line and paragraph separators and the object
+// replacement character would show as boxes or break the line; they are
+// drawn as spaces. The text itself keeps them.
+QString Displayed(QStringView text) {
+    QString shown = text.toString();
+    for (QChar& c : shown) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
+            c = u' ';
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+void FieldView::SetFont(const QFont& font) {
+    font_ = font;
+    layout_.setFont(font);
+}
+
+void FieldView::Update(const QString& text, int cursor, const QString& preedit,
+                       const QList<QTextLayout::FormatRange>& preedit_formats, int preedit_cursor,
+                       int width) {
+    const int size = int(text.size());
+    const bool was_whole = whole_;
+    cursor_ = std::clamp(cursor, 0, size);
+    preedit_size_ = int(preedit.size());
+    preedit_cursor_ = preedit_cursor;
+    first_visible_ = std::min(first_visible_, size);
+    if (size <= kWholeTextLimit) {
+        start_ = 0;
+        end_ = size;
+    } else {
+        int from = std::min(first_visible_, cursor_);
+        const int to = std::max(first_visible_, cursor_);
+        // The cursor jumped far from the view (Home, End, a click after
+        // Select All): the old view has nothing to do with the new one.
+        if (to - from > kContext) {
+            from = cursor_;
+            first_visible_ = cursor_;
+            first_visible_hidden_ = 0;
+        }
+        start_ = app::CursorPositionAtOrBefore(text, std::max(0, from - kContext));
+        end_ = app::CursorPositionAtOrBefore(text, std::min(size, to + kContext));
+    }
+    whole_ = start_ == 0 && end_ == size;
+    Layout(text, preedit, preedit_formats);
+
+    // A text laid out whole keeps its scroll in pixels, as Qt's fields do;
+    // a stretch keeps the character at the left edge.
+    int scroll = was_whole && whole_ ? qRound(scroll_)
+                                     : qRound(StretchX(first_visible_) + first_visible_hidden_);
+    const int cursor_x = qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_));
+    const bool reaches_end = end_ == size;
+    const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth()) + 1
+                                       : std::numeric_limits<int>::max();
+    if (whole_ && width_used <= width) {
+        scroll = 0;
+    } else if (cursor_x - scroll >= width) {
+        scroll = cursor_x - width + 1;
+    } else if (cursor_x - scroll < 0 && scroll < width_used) {
+        scroll = cursor_x;
+    } else if (reaches_end && width_used - scroll < width) {
+        scroll = width_used - width + 1;
+    }
+    scroll_ = std::max(0, scroll);
+
+    const QTextLine line = layout_.lineAt(0);
+    const int at_edge = line.xToCursor(scroll_, QTextLine::CursorOnCharacter);
+    const int preedit_at = cursor_ - start_;
+    first_visible_ = start_ + (at_edge <= preedit_at                   ? at_edge
+                               : at_edge >= preedit_at + preedit_size_ ? at_edge - preedit_size_
+                                                                       : preedit_at);
+    first_visible_hidden_ = scroll_ - StretchX(first_visible_);
+}
+
+void FieldView::Layout(const QString& text, const QString& preedit,
+                       const QList<QTextLayout::FormatRange>& preedit_formats) {
+    layout_.setCacheEnabled(true);
+    layout_.setText(Displayed(QStringView(text).sliced(start_, end_ - start_)));
+    layout_.setPreeditArea(cursor_ - start_, preedit);
+    QList<QTextLayout::FormatRange> formats = preedit_formats;
+    for (QTextLayout::FormatRange& range : formats) range.start += cursor_ - start_;
+    layout_.setFormats(formats);
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    layout_.createLine();
+    layout_.endLayout();
+}
+
+// x of a text position in the stretch's own coordinates, unscrolled; the
+// preedit text stands at the cursor.
+qreal FieldView::StretchX(int position) const {
+    constexpr qreal kFarAway = 1e7;
+    if (position < start_) return -kFarAway;
+    if (position > end_) return kFarAway;
+    int at = position - start_;
+    if (position > cursor_) at += preedit_size_;
+    return layout_.lineAt(0).cursorToX(at);
+}
+
+qreal FieldView::XOf(int position) const { return StretchX(position) - scroll_; }
+
+qreal FieldView::CursorX() const {
+    return layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) - scroll_;
+}
+
+int FieldView::PositionAt(qreal x) const {
+    const int at = layout_.lineAt(0).xToCursor(x + scroll_, QTextLine::CursorBetweenCharacters);
+    const int preedit_at = cursor_ - start_;
+    if (at <= preedit_at) return start_ + at;
+    if (at >= preedit_at + preedit_size_) return start_ + at - preedit_size_;
+    return cursor_;
+}
+
+int FieldView::ExtraAscent() const {
+    return qRound(layout_.lineAt(0).ascent()) - QFontMetrics(font_).ascent();
+}
+
+void FieldView::Draw(QPainter* painter, int left, int top, const QRect& clip, int selection_start,
+                     int selection_end, const QPalette& palette, int cursor_width) const {
+    QList<QTextLayout::FormatRange> selections;
+    const int from = std::max(selection_start, start_);
+    const int to = std::min(selection_end, end_);
+    if (from < to) {
+        QTextLayout::FormatRange range;
+        range.start = from - start_ + (from > cursor_ ? preedit_size_ : 0);
+        range.length = to - start_ + (to > cursor_ ? preedit_size_ : 0) - range.start;
+        range.format.setBackground(palette.brush(QPalette::Highlight));
+        range.format.setForeground(palette.brush(QPalette::HighlightedText));
+        selections.append(range);
+    }
+    const QPointF origin(left - scroll_, top - ExtraAscent());
+    layout_.draw(painter, origin, selections, clip);
+    if (cursor_width > 0) {
+        layout_.drawCursor(painter, origin, cursor_ - start_ + preedit_cursor_, cursor_width);
+    }
+}

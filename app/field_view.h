@@ -1,0 +1,70 @@
+// What a single-line field shows of its text: the stretch around the cursor
+// laid out in the field's font, scrolled sideways so that the cursor is in
+// view. A text of a few thousand characters is laid out whole; of a longer
+// one only a few thousand characters on each side of the cursor, which is
+// far more than a field shows and keeps every change quick however long
+// the text is.
+//
+// The scrolling follows what users know from Qt's own fields: a text that
+// fits stands at the left; otherwise the view moves only as far as it must
+// to show the cursor, and never leaves empty space after the text's end.
+#pragma once
+
+#include <QList>
+#include <QPalette>
+#include <QTextLayout>
+
+class QPainter;
+
+class FieldView {
+public:
+    void SetFont(const QFont& font);
+
+    // Lays out the stretch of `text` around `cursor`, with an input
+    // method's unfinished `preedit` text shown at the cursor, and scrolls it
+    // in a line `width` pixels wide. `preedit_cursor` is the cursor's place
+    // inside the preedit text.
+    void Update(const QString& text, int cursor, const QString& preedit,
+                const QList<QTextLayout::FormatRange>& preedit_formats, int preedit_cursor,
+                int width);
+
+    // Draws the line with its left edge at `left` and its top at `top`: the
+    // text, the selection [selection_start, selection_end) in the palette's
+    // highlight colours, and, if `cursor_width` > 0, the cursor.
+    void Draw(QPainter* painter, int left, int top, const QRect& clip, int selection_start,
+              int selection_end, const QPalette& palette, int cursor_width) const;
+
+    // The text position drawn nearest to `x` (the line's left edge is 0).
+    int PositionAt(qreal x) const;
+    // Where `position` is drawn (the line's left edge is 0); positions
+    // outside the laid-out stretch are far outside the line.
+    qreal XOf(int position) const;
+    // The cursor's x, inside the preedit text while there is one.
+    qreal CursorX() const;
+    // How far the line's first baseline lies below the font's ascent, when
+    // a fallback font for some characters is taller.
+    int ExtraAscent() const;
+
+private:
+    void Layout(const QString& text, const QString& preedit,
+                const QList<QTextLayout::FormatRange>& preedit_formats);
+    qreal StretchX(int position) const;
+
+    QFont font_;
+    QTextLayout layout_;
+    // The laid-out stretch of the text, [start_, end_), and whether it is
+    // the whole text.
+    int start_ = 0;
+    int end_ = 0;
+    bool whole_ = true;
+    int cursor_ = 0;
+    int preedit_size_ = 0;
+    int preedit_cursor_ = 0;
+    // The text position at the line's left edge and how many pixels of it
+    // lie to the left of the edge; kept while the text changes around the
+    // cursor, so that the view does not jump.
+    int first_visible_ = 0;
+    qreal first_visible_hidden_ = 0;
+    // Pixels of the stretch to the left of the line's left edge.
+    qreal scroll_ = 0;
+};

@@ -1,0 +1,118 @@
+#include "app/text_boundaries.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace app {
+namespace {
+
+// How far the search looks to each side. Whether a grapheme boundary lies
+// between two characters depends on a few characters before them (an emoji
+// sequence, a pair of regional indicators); a cluster longer than this is
+// split between code points instead.
+constexpr int kReach = 64;
+
+// A boundary finder over the stretch of `text` within kReach of `position`.
+// Its first position counts as a boundary only where the text starts.
+class NearbyGraphemes {
+public:
+    NearbyGraphemes(const QString& text, int position)
+        : start_(std::max(0, position - kReach)),
+          end_(std::min<int>(text.size(), position + kReach)),
+          finder_(QTextBoundaryFinder::Grapheme, QStringView(text).sliced(start_, end_ - start_)) {
+    }
+
+    // The boundary found from `position` in the given direction, or -1 when
+    // the stretch ends first.
+    int Next(int position) {
+        finder_.setPosition(position - start_);
+        const qsizetype found = finder_.toNextBoundary();
+        return found < 0 ? -1 : start_ + int(found);
+    }
+    int Previous(int position) {
+        finder_.setPosition(position - start_);
+        const qsizetype found = finder_.toPreviousBoundary();
+        return found <= 0 && start_ > 0 ? -1 : start_ + int(found);
+    }
+    bool IsBoundary(int position) {
+        finder_.setPosition(position - start_);
+        return finder_.isAtBoundary();
+    }
+
+private:
+    int start_;
+    int end_;
+    QTextBoundaryFinder finder_;
+};
+
+bool SplitsSurrogatePair(const QString& text, int position) {
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+           text[position].isLowSurrogate();
+}
+
+// The punctuation a word move treats as a word of its own.
+bool IsWordSeparator(QChar c) {
+    switch (c.unicode()) {
+    case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':':
+    case ';': case '-': case '<': case '>': case '[': case ']': case '(': case ')':
+    case '{': case '}': case '=': case '/': case '+': case '%': case '&': case '^':
+    case '*': case '\'': case '"': case '`': case '~': case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+int NextCursorPosition(const QString& text, int position) {
+    if (position >= text.size()) return int(text.size());
+    const int found = NearbyGraphemes(text, position).Next(position);
+    if (found > position && found <= text.size()) return found;
+    return position + (SplitsSurrogatePair(text, position + 1) ? 2 : 1);
+}
+
+int PreviousCursorPosition(const QString& text, int position) {
+    if (position <= 0) return 0;
+    const int found = NearbyGraphemes(text, position).Previous(position);
+    if (found >= 0 && found < position) return found;
+    return position - (SplitsSurrogatePair(text, position - 1) ? 2 : 1);
+}
+
+int CursorPositionAtOrBefore(const QString& text, int position) {
+    position = std::clamp<int>(position, 0, text.size());
+    if (position == 0 || position == text.size()) return position;
+    NearbyGraphemes graphemes(text, position);
+    if (graphemes.IsBoundary(position)) return position;
+    const int found = graphemes.Previous(position);
+    if (found >= 0) return found;
+    return SplitsSurrogatePair(text, position) ? position - 1 : position;
+}
+
+int NextWordPosition(const QString& text, int position) {
+    const int size = int(text.size());
+    if (position < size && IsWordSeparator(text[position])) {
+        while (position < size && IsWordSeparator(text[position])) ++position;
+    } else {
+        while (position < size && !text[position].isSpace() && !IsWordSeparator(text[position])) {
+            ++position;
+        }
+    }
+    while (position < size && text[position].isSpace()) ++position;
+    return position;
+}
+
+int PreviousWordPosition(const QString& text, int position) {
+    while (position > 0 && text[position - 1].isSpace()) --position;
+    if (position > 0 && IsWordSeparator(text[position - 1])) {
+        while (position > 0 && IsWordSeparator(text[position - 1])) --position;
+    } else {
+        while (position > 0 && !text[position - 1].isSpace() &&
+               !IsWordSeparator(text[position - 1])) {
+            --position;
+        }
+    }
+    return position;
+}
+
+}  // namespace app

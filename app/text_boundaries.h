@@ -1,0 +1,24 @@
+// Where the cursor may stand and where words begin in a field's text,
+// found by looking only near the position asked about: a field can hold a
+// text of many megabytes, and analysing all of it for one key press would
+// take a noticeable time.
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// The next or previous place between two grapheme clusters (what a reader
+// sees as one character): the cursor never stands inside one.
+int NextCursorPosition(const QString& text, int position);
+int PreviousCursorPosition(const QString& text, int position);
+// `position`, or the nearest place before it where the cursor may stand.
+int CursorPositionAtOrBefore(const QString& text, int position);
+
+// Ctrl+Right and Ctrl+Left: past the rest of a word or of a run of
+// punctuation, and then past the spaces that follow; backwards, past the
+// spaces and then to the start of the word or run before them.
+int NextWordPosition(const QString& text, int position);
+int PreviousWordPosition(const QString& text, int position);
+
+}  // namespace app
