@@ -21,11 +21,12 @@ namespace {
 // the way desktop message boxes commonly copy; Qt's box copies nothing on
 // X11, and the user may want the text that was rejected. The text copied is
 // the full one, not the shortened form on screen.
-void CopyBoxOnCtrlC(QMessageBox& box, const QString& full_text) {
+void CopyBoxOnCtrlC(QMessageBox& box, std::string_view message, std::string_view suffix) {
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
-    QObject::connect(copy, &QShortcut::activated, &box, [&box, full_text] {
+    QObject::connect(copy, &QShortcut::activated, &box, [&box, message, suffix] {
         const QString rule = QStringLiteral("---------------------------\n");
-        QString block = rule + box.windowTitle() + u'\n' + rule + full_text + u'\n' + rule;
+        QString block = rule + box.windowTitle() + u'\n' + rule + QString::fromUtf8(message) +
+                        QString::fromUtf8(suffix) + u'\n' + rule;
         for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
         QGuiApplication::clipboard()->setText(block + u'\n' + rule);
     });
@@ -38,14 +39,15 @@ void ShowErrorBox(const std::string& message) {
     QWidget* owner = QApplication::activeWindow();
 
     // The "." rule applies to the whole message; the box shows it in a
-    // short one-paragraph form and copies it whole.
-    const QString text = QString::fromStdString(ErrorDisplayText(message));
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownMessage(text), QMessageBox::Ok,
-                    owner);
+    // short one-paragraph form and copies it whole. The message can quote a
+    // pasted text of megabytes: it is converted whole only for copying.
+    const std::string_view period = NeedsFinalPeriod(message) ? "." : "";
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ShownMessage(message, period),
+                    QMessageBox::Ok, owner);
     // The message can quote whatever the user typed; it is never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    CopyBoxOnCtrlC(box, text);
+    CopyBoxOnCtrlC(box, message, period);
     box.exec();
 
     if (focus_holder != nullptr && focus_holder->isVisible()) {

@@ -57,7 +57,13 @@ FieldText::Change FieldText::Replace(int start, int end, const QString& text, Ki
     const bool continues = Continues(kind, start, end, text);
     const int cursor_before = cursor_;
     const int anchor_before = anchor_;
-    text_.replace(start, end - start, text);
+    // Replacing the whole text (a paste into an empty or all-selected field)
+    // shares the new text instead of copying it.
+    if (start == 0 && end == size()) {
+        text_ = text;
+    } else {
+        text_.replace(start, end - start, text);
+    }
     cursor_ = anchor_ = start + int(text.size());
     redo_.clear();
     if (continues) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 namespace app {
 
@@ -24,5 +25,10 @@ inline constexpr qsizetype kShownMessageLength = 300;
 // - with right-to-left characters, a left-to-right mark in front, so that
 //   the message reads left to right as a whole.
 QString ShownMessage(const QString& message);
+
+// The same for the message `utf8_message` + `utf8_suffix`, in UTF-8. Of a
+// long message only the ends that show are converted, so that quoting a
+// pasted text of megabytes costs no second copy of it.
+QString ShownMessage(std::string_view utf8_message, std::string_view utf8_suffix);
 
 }  // namespace app

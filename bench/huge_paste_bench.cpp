@@ -1,9 +1,7 @@
 // What the program itself spends on a huge pasted text between the click on
 // "Calc" and the error box: the field's text to UTF-8, the failing
-// conversion with its message, the "." rule, back to UTF-16 and the short
-// form the box shows. The toolkit's own share is not in here: QLineEdit
-// lays out the field's whole text again on every repaint of the field, and
-// the click on "Calc" repaints it (the focus leaves it) before the box shows.
+// conversion with its message, the "." rule and the short form the box
+// shows. chisq-bench-paste-to-box measures the whole wait in the window.
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -25,15 +23,14 @@ void BM_HugePasteToShownMessage(benchmark::State& state) {
     const QString piece = QString::fromUtf8(kPieces[state.range(1)]);
     const QString field = piece.repeated(state.range(0) / piece.size());
     for (auto _ : state) {
-        std::string message;
         try {
             app::Calculate(field.toStdString(), "1");
         } catch (const rt::Exception& error) {
-            message = error.Message();
+            const std::string& message = error.Message();
+            const QString shown =
+                app::ShownMessage(message, app::NeedsFinalPeriod(message) ? "." : "");
+            benchmark::DoNotOptimize(shown.data());
         }
-        const QString shown =
-            app::ShownMessage(QString::fromStdString(app::ErrorDisplayText(message)));
-        benchmark::DoNotOptimize(shown.data());
     }
     state.SetLabel(state.range(1) == 0 ? "digits" : "lines");
     state.SetItemsProcessed(state.iterations() * field.size());

@@ -109,6 +109,38 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(WithoutWrapPlaces(app::ShownMessage(message)), shown);
     }
+
+    // The error box passes the message in UTF-8 and converts only its ends;
+    // the result must be what converting it whole gives. The messages are
+    // long enough for the partial conversion; the cuts and the grapheme
+    // stretches land on what each row puts there.
+    void utf8FormMatchesWholeConversion_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("suffix");
+
+        const QString digits = Repeated(u"9"_qs, 100000);
+        QTest::newRow("digits with the period") << "'" + digits + kFloatTail.chopped(1) << ".";
+        QTest::newRow("lines") << Repeated(u"カイ 3.84\n"_qs, 12000) << ".";
+        QTest::newRow("CR LF pairs at every cut") << Repeated(u"ab\r\n"_qs, 30000) << "";
+        QTest::newRow("four-byte characters at the head's cut")
+            << Repeated(u"😀"_qs, 200) + digits + Repeated(u"😀"_qs, 200) << ".";
+        QTest::newRow("flags right after the tail's ASCII character")
+            << u"x"_qs + Repeated(u"🇯🇵"_qs, 30000) + u"a"_qs + Repeated(u"🇯🇵"_qs, 201) << ".";
+        QTest::newRow("flags with ASCII only at the very start")
+            << u"'"_qs + Repeated(u"🇯🇵"_qs, 30000) + u"x"_qs << ".";
+        QTest::newRow("controls only") << Repeated(u"\n"_qs, 100000) << "";
+        QTest::newRow("no ASCII at all") << Repeated(u"カ"_qs, 100000) << ".";
+        QTest::newRow("one huge cluster") << u"e"_qs + Repeated(u"\u0301"_qs, 100000) << ".";
+        QTest::newRow("right-to-left text only in the middle")
+            << u"'"_qs + Repeated(u"9"_qs, 400) + Repeated(u"\u05D0"_qs, 50000) + digits << ".";
+    }
+    void utf8FormMatchesWholeConversion() {
+        QFETCH(QString, message);
+        QFETCH(QString, suffix);
+        const std::string utf8 = message.toStdString();
+        const std::string utf8_suffix = suffix.toStdString();
+        QCOMPARE(app::ShownMessage(utf8, utf8_suffix), app::ShownMessage(message + suffix));
+    }
 };
 
 QTEST_APPLESS_MAIN(ShownMessageTests)
