@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QByteArray>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -155,8 +156,11 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::CalcButtonClick(QObject* /*Sender*/) {
-    const std::string line =
-        app::Calculate(Edit1->text().toStdString(), Edit2->text().toStdString());
+    // UTF-8 viewed in place: a pasted text of megabytes is not copied again.
+    const QByteArray chi = Edit1->text().toUtf8();
+    const QByteArray df = Edit2->text().toUtf8();
+    const std::string line = app::Calculate(std::string_view(chi.constData(), chi.size()),
+                                            std::string_view(df.constData(), df.size()));
     app::AppendLine(*Memo1, QString::fromStdString(line));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <algorithm>
 #include <string>
 
 #include "runtime/exceptions.h"
@@ -39,19 +40,19 @@ long double StrToFloat(std::string_view text, char separator) {
         ++i;
     }
 
-    // The digits are taken as runs: a pasted text can hold millions.
+    // The digits are taken as runs, and copied once below: a pasted text
+    // can hold millions.
     const std::size_t integer_start = i;
     while (i < n && IsDigit(text[i])) ++i;
-    std::string digits(text.substr(integer_start, i - integer_start));
-    long fraction_digits = 0;
+    const std::string_view integer_digits = text.substr(integer_start, i - integer_start);
+    std::string_view fraction_digits;
     bool took_mantissa = i > integer_start;
     if (i < n && text[i] == separator) {
         ++i;
         took_mantissa = true;
         const std::size_t fraction_start = i;
         while (i < n && IsDigit(text[i])) ++i;
-        digits.append(text.substr(fraction_start, i - fraction_start));
-        fraction_digits = static_cast<long>(i - fraction_start);
+        fraction_digits = text.substr(fraction_start, i - fraction_start);
     }
     if (!took_mantissa) RaiseInvalid(text);
 
@@ -72,12 +73,23 @@ long double StrToFloat(std::string_view text, char separator) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) RaiseInvalid(text);
 
-    const std::size_t first_nonzero = digits.find_first_not_of('0');
+    // The significant digits with the exponent that places them, as
+    // "DIGITSeEXP": leading zeros dropped, the separator left out.
+    const std::size_t integer_zeros = std::min(integer_digits.find_first_not_of('0'),
+                                               integer_digits.size());
+    const std::string_view integer_part = integer_digits.substr(integer_zeros);
+    const std::string_view fraction_part =
+        integer_part.empty()
+            ? fraction_digits.substr(std::min(fraction_digits.find_first_not_of('0'),
+                                              fraction_digits.size()))
+            : fraction_digits;
     long double value = 0.0L;
-    if (first_nonzero != std::string::npos) {
-        std::string canonical = digits.substr(first_nonzero);
-        canonical += 'e';
-        canonical += std::to_string(exponent - fraction_digits);
+    if (!integer_part.empty() || !fraction_part.empty()) {
+        const std::string scale =
+            "e" + std::to_string(exponent - static_cast<long>(fraction_digits.size()));
+        std::string canonical;
+        canonical.reserve(integer_part.size() + fraction_part.size() + scale.size());
+        canonical.append(integer_part).append(fraction_part).append(scale);
         value = ParseCanonical(canonical);
         if (std::isinf(value)) RaiseInvalid(text);
     }
