@@ -81,7 +81,8 @@ bool NeedsWholeText(QAccessible::TextBoundaryType boundary_type) {
 
 }  // namespace
 
-TEditAccessible::TEditAccessible(TEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+TEditAccessible::TEditAccessible(TEdit* field)
+    : QAccessibleWidget(field, QAccessible::EditableText) {}
 
 TEdit* TEditAccessible::field() const { return static_cast<TEdit*>(widget()); }
 

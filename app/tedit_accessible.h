@@ -46,8 +46,8 @@ public:
                              int* start_offset, int* end_offset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary_type,
                             int* start_offset, int* end_offset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary_type,
-                         int* start_offset, int* end_offset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary_type, int* start_offset,
+                         int* end_offset) const override;
 
     void deleteText(int start_offset, int end_offset) override;
     void insertText(int offset, const QString& text) override;
