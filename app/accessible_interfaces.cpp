@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "app/plain_text_accessible.h"
+#include "app/tedit.h"
+#include "app/tedit_accessible.h"
 
 namespace app {
 namespace {
@@ -15,6 +17,9 @@ namespace {
 QAccessibleInterface* MakeInterface(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("QPlainTextEdit")) {
         return new PlainTextAccessible(static_cast<QPlainTextEdit*>(object));
+    }
+    if (class_name == QLatin1String("TEdit")) {
+        return new TEditAccessible(static_cast<TEdit*>(object));
     }
     // Reached only for classes that add no interface of their own to QWidget:
     // the window's class and the plain containers inside it. The name of a

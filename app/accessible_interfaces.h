@@ -1,6 +1,7 @@
 // What the program tells screen readers beyond Qt's defaults, through an
 // accessibility factory: a top-level plain widget is a window (Qt 6.4 shows
-// it as a "filler"), and a plain-text editor shows no hidden scroll bars.
+// it as a "filler"), a plain-text editor shows no hidden scroll bars, and
+// the window's own single-line field is an editable text.
 #pragma once
 
 namespace app {

@@ -51,11 +51,11 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         end_ = size;
     } else {
         int from = std::min(first_visible_, cursor_);
-        const int to = std::max(first_visible_, cursor_);
+        int to = std::max(first_visible_, cursor_);
         // The cursor jumped far from the view (Home, End, a click after
         // Select All): the old view has nothing to do with the new one.
         if (to - from > kContext) {
-            from = cursor_;
+            from = to = cursor_;
             first_visible_ = cursor_;
             first_visible_hidden_ = 0;
         }

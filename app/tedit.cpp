@@ -123,13 +123,16 @@ void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_an
         if (QAccessible::isActive()) {
             if (change.inserted.isEmpty()) {
                 QAccessibleTextRemoveEvent removed(this, change.position, change.removed);
+                removed.setCursorPosition(text_.cursor());
                 QAccessible::updateAccessibility(&removed);
             } else if (change.removed.isEmpty()) {
                 QAccessibleTextInsertEvent inserted(this, change.position, change.inserted);
+                inserted.setCursorPosition(text_.cursor());
                 QAccessible::updateAccessibility(&inserted);
             } else {
                 QAccessibleTextUpdateEvent replaced(this, change.position, change.removed,
                                                     change.inserted);
+                replaced.setCursorPosition(text_.cursor());
                 QAccessible::updateAccessibility(&replaced);
             }
         }
@@ -308,7 +311,9 @@ QRect TEdit::characterRect(int position) const {
     const QRect line = LineRect();
     const qreal left = view_.XOf(position);
     const qreal right = view_.XOf(app::NextCursorPosition(text_.text(), position));
-    return QRect(line.x() + qRound(left), line.y(), std::max(0, qRound(right - left)),
+    // Both edges rounded alike, so that neighbouring characters' rectangles
+    // meet without overlapping.
+    return QRect(line.x() + qRound(left), line.y(), std::max(0, qRound(right) - qRound(left)),
                  line.height());
 }
 

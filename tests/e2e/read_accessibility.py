@@ -7,7 +7,8 @@ accessibility bridge on, and reads the window's accessibility tree with
 pyatspi: the window's role and name, the fields' names, the log's name,
 description and text, the buttons, and no hidden scroll bar. It also fills
 the fields and presses "Calc" through the accessibility interfaces, as a
-screen-reader user can, and reads the new line from the log.
+screen-reader user can, checks the events a reader gets of the edit, and
+reads the new line from the log.
 
 Needs Debian's python3-pyatspi, so it runs under Debian's /usr/bin/python3.
 
@@ -102,6 +103,47 @@ def log_text(log):
     return text.getText(0, text.characterCount)
 
 
+def pump_events():
+    """Delivers the events that have arrived to the listeners."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def check_edit_events(pyatspi, field, contents):
+    """Puts `contents` into the empty `field` through its editable text and
+    checks the events a screen reader gets: the text inserted where it went,
+    and the caret after it."""
+    events = []
+
+    def record(event):
+        if event.source is not None and event.source.name == field.name:
+            events.append((event.type, event.detail1, event.detail2, event.any_data))
+
+    event_types = ("object:text-changed", "object:text-caret-moved")
+    pyatspi.Registry.registerEventListener(record, *event_types)
+    editable = field.queryEditableText()
+    inserted = ("object:text-changed:insert", 0, len(contents), contents)
+    caret_moved = ("object:text-caret-moved", len(contents))
+
+    def edited_and_told():
+        # The program learns of a new listener only after a while: until it
+        # does, an edit goes untold, so the edit is repeated.
+        editable.setTextContents("")
+        editable.setTextContents(contents)
+        pump_events()
+        return inserted in events and caret_moved in [event[:2] for event in events]
+
+    try:
+        wait_until("the field's text and caret events", edited_and_told)
+    finally:
+        pyatspi.Registry.deregisterEventListener(record, *event_types)
+    text = field.queryText()
+    check(text.getText(0, -1) == contents, "field text %r" % text.getText(0, -1))
+    check(text.caretOffset == len(contents), "field caret at %d" % text.caretOffset)
+
+
 def read_tree(desktop, program):
     import pyatspi  # only now: it reads the bus address from the environment
 
@@ -145,8 +187,9 @@ def read_tree(desktop, program):
     check_everything_shown(pyatspi, window)
 
     # A calculation as a screen-reader user runs it: text into the fields,
-    # the button's action, the line read back from the log.
-    fields[0].queryEditableText().setTextContents("3.841459")
+    # the button's action, the line read back from the log. A reader speaks
+    # an edit and follows the caret from the field's events.
+    check_edit_events(pyatspi, fields[0], "3.841459")
     fields[1].queryEditableText().setTextContents("1")
     action = buttons["Calc"].queryAction()
     check(action.nActions >= 1, "the Calc button offers no action")

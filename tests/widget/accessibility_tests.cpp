@@ -1,16 +1,17 @@
 // What screen readers are told about the window: roles and names of the
 // window and its controls, the log's description, nothing hidden in the
-// tree, and the log's text, caret, selection and edits through its
-// accessibility interfaces.
+// tree, and the text, caret, selection and edits of the log and the fields
+// through their accessibility interfaces.
 #include <QAccessible>
 #include <QLabel>
-#include "app/tedit.h"
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 
 using testing_support::kPrompt;
@@ -25,6 +26,8 @@ QAccessibleInterface* Accessible(QObject* object) {
 
 QAccessibleInterface* Log() { return Accessible(Form1->Memo1); }
 QAccessibleTextInterface* LogText() { return Log()->textInterface(); }
+QAccessibleInterface* Field() { return Accessible(Form1->Edit1); }
+QAccessibleTextInterface* FieldTextInterface() { return Field()->textInterface(); }
 
 // Every node below `node` that a screen reader would find hidden.
 QStringList HiddenNodes(QAccessibleInterface* node) {
@@ -178,6 +181,164 @@ private slots:
         }
         QCOMPARE(text->characterRect(text->characterCount()), QRect());
         QCOMPARE(text->offsetAtPoint(Form1->CalcButton->mapToGlobal(QPoint(2, 2))), -1);
+    }
+
+    void fieldShowsItsTextAndState() {
+        Form1->Edit1->setText(QStringLiteral("3.841459"));
+        Form1->Edit1->setFocus();
+        const QAccessible::State state = Field()->state();
+        QVERIFY(state.editable);
+        QVERIFY(!state.readOnly);
+        QVERIFY(state.focusable);
+        QVERIFY(state.focused);
+        QVERIFY(state.selectableText);
+        QVERIFY(!state.multiLine);
+        QVERIFY(Field()->editableTextInterface() != nullptr);
+        QCOMPARE(Field()->childCount(), 0);
+
+        QCOMPARE(Field()->text(QAccessible::Value), QStringLiteral("3.841459"));
+        QAccessibleTextInterface* text = FieldTextInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), 8);
+        QCOMPARE(text->text(2, 5), QStringLiteral("841"));
+        QCOMPARE(text->text(0, -1), QStringLiteral("3.841459"));
+        QCOMPARE(text->text(6, 100), QStringLiteral("59"));
+        QCOMPARE(text->cursorPosition(), 8);
+    }
+
+    void fieldCaretAndSelectionGoBothWays() {
+        TEdit* field = Form1->Edit1;
+        field->setText(QStringLiteral("3.841459"));
+        QAccessibleTextInterface* text = FieldTextInterface();
+        text->setSelection(0, 2, 6);
+        QCOMPARE(field->selectedText(), QStringLiteral("8414"));
+        QCOMPARE(field->cursorPosition(), 6);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(2, 6));
+        QCOMPARE(text->selectionCount(), 1);
+
+        // Selected backwards, the caret stands at the start.
+        text->setSelection(0, 6, 2);
+        QCOMPARE(field->cursorPosition(), 2);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(2, 6));
+
+        text->removeSelection(0);
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(text->selectionCount(), 0);
+
+        field->setSelection(1, 3);
+        QCOMPARE(text->cursorPosition(), 4);
+        text->setCursorPosition(3);
+        QCOMPARE(field->cursorPosition(), 3);
+        text->setCursorPosition(100000);
+        QCOMPARE(field->cursorPosition(), 8);
+    }
+
+    // A reader's edit is an edit by the user: it lands in the field as one
+    // step the user can undo, and tells the window the text changed.
+    void fieldEditsThroughTheInterfaceCanBeUndone_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("insert inside") << "insert" << 1 << 1 << "0" << "30.84" << 2;
+        QTest::newRow("insert at the end") << "insert" << 4 << 4 << "15" << "3.8415" << 6;
+        QTest::newRow("replace a range") << "replace" << 2 << 4 << "1" << "3.1" << 3;
+        QTest::newRow("replace to the end (-1)") << "replace" << 1 << -1 << "0" << "30" << 2;
+        QTest::newRow("delete a range") << "delete" << 0 << 2 << "" << "84" << 0;
+        QTest::newRow("delete past the end") << "delete" << 2 << 100 << "" << "3." << 2;
+        QTest::newRow("set the value") << "value" << 0 << 0 << "12" << "12" << 2;
+    }
+    void fieldEditsThroughTheInterfaceCanBeUndone() {
+        QFETCH(QString, operation);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QFETCH(int, caret);
+        TEdit* field = Form1->Edit1;
+        field->setText(QStringLiteral("3.84"));
+        QSignalSpy changed(field, &TEdit::textChanged);
+        QAccessibleEditableTextInterface* editable = Field()->editableTextInterface();
+        if (operation == u"insert") {
+            editable->insertText(start, text);
+        } else if (operation == u"replace") {
+            editable->replaceText(start, end, text);
+        } else if (operation == u"delete") {
+            editable->deleteText(start, end);
+        } else {
+            Field()->setText(QAccessible::Value, text);
+        }
+        QCOMPARE(field->text(), result);
+        QCOMPARE(field->cursorPosition(), caret);
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toString(), result);
+
+        QVERIFY(field->isUndoAvailable());
+        field->undo();
+        QCOMPARE(field->text(), QStringLiteral("3.84"));
+    }
+
+    void fieldCharacterPlacesAndPointsAgree() {
+        Form1->Edit1->setText(QStringLiteral("3.841459"));
+        QAccessibleTextInterface* text = FieldTextInterface();
+        const QRect field_place(Form1->Edit1->mapToGlobal(QPoint(0, 0)), Form1->Edit1->size());
+        int previous_right = -1;
+        for (int offset = 0; offset < 8; ++offset) {
+            const QRect place = text->characterRect(offset);
+            QVERIFY2(!place.isEmpty(), qPrintable(QString::number(offset)));
+            QVERIFY2(field_place.contains(place), qPrintable(QString::number(offset)));
+            // Left to right, side by side.
+            QVERIFY(place.left() > previous_right);
+            previous_right = place.right();
+            QCOMPARE(text->offsetAtPoint(place.center()), offset);
+            QCOMPARE(text->offsetAtPoint(QPoint(place.right(), place.center().y())), offset);
+        }
+        QCOMPARE(text->characterRect(8), QRect());
+        QCOMPARE(text->characterRect(-1), QRect());
+        QCOMPARE(text->offsetAtPoint(Form1->CalcButton->mapToGlobal(QPoint(2, 2))), -1);
+    }
+
+    // Characters and words are looked for near the offset asked about, and
+    // answered in the whole text's offsets.
+    void fieldBoundariesInALongText() {
+        QString long_text = QStringLiteral("ab ").repeated(200000);
+        const int middle = 300000;
+        long_text.insert(middle, QStringLiteral("needle "));
+        Form1->Edit1->setText(long_text);
+        Form1->Edit1->setCursorPosition(middle + 3);
+        QAccessibleTextInterface* text = FieldTextInterface();
+        int start = -1, end = -1;
+
+        QCOMPARE(text->textAtOffset(middle + 2, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("needle"));
+        QCOMPARE(std::pair(start, end), std::pair(middle, middle + 6));
+        // -2 is the caret.
+        QCOMPARE(text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("needle"));
+        QCOMPARE(text->textAtOffset(middle + 1, QAccessible::CharBoundary, &start, &end),
+                 QStringLiteral("e"));
+        QCOMPARE(std::pair(start, end), std::pair(middle + 1, middle + 2));
+        QCOMPARE(text->textBeforeOffset(middle, QAccessible::CharBoundary, &start, &end),
+                 QStringLiteral(" "));
+        QCOMPARE(std::pair(start, end), std::pair(middle - 1, middle));
+        QCOMPARE(text->textAfterOffset(middle, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral(" "));
+        QCOMPARE(std::pair(start, end), std::pair(middle + 6, middle + 7));
+        // The last word, far from the caret.
+        const int size = int(long_text.size());
+        QCOMPARE(text->textAtOffset(size - 2, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("ab"));
+        QCOMPARE(std::pair(start, end), std::pair(size - 3, size - 1));
+
+        // A single line is all one line.
+        QCOMPARE(text->textAtOffset(middle, QAccessible::LineBoundary, &start, &end).size(), size);
+        QCOMPARE(std::pair(start, end), std::pair(0, size));
     }
 };
 
