@@ -56,7 +56,7 @@ QLabel* MakeLabel(const QString& name, const QString& caption, QPoint designed, 
 // A field named for screen readers by its label, without the " = " that
 // only separates the two on screen; the label stays its buddy.
 TEdit* MakeField(const QString& name, QLabel* label, const QRect& designed, int text_height,
-                     QWidget* client) {
+                 QWidget* client) {
     // As the designer made it, the field starts with its name as its text.
     auto* field = new TEdit(name, client);
     field->setObjectName(name);

@@ -165,9 +165,10 @@ std::optional<std::pair<QString, qsizetype>> HeadAndTail(std::string_view utf8) 
     while (ascii > head_bytes && !IsVisibleAscii(utf8[ascii])) --ascii;
     if (ascii <= head_bytes) return std::nullopt;
     qsizetype left_out = 0;
-    for (std::size_t i = head_bytes; i < ascii; ++i) left_out += IsContinuationByte(utf8[i]) ? 0 : 1;
-    const QString kept = QString::fromUtf8(utf8.substr(0, head_bytes)) +
-                         QString::fromUtf8(utf8.substr(ascii));
+    for (std::size_t i = head_bytes; i < ascii; ++i)
+        left_out += IsContinuationByte(utf8[i]) ? 0 : 1;
+    const QString kept =
+        QString::fromUtf8(utf8.substr(0, head_bytes)) + QString::fromUtf8(utf8.substr(ascii));
     return std::make_pair(kept, left_out);
 }
 
@@ -214,8 +215,8 @@ QString ShownMessage(const QString& message) {
 QString ShownMessage(std::string_view utf8_message, std::string_view utf8_suffix) {
     if (utf8_message.size() > kConvertedWhole) {
         if (const auto kept = HeadAndTail(utf8_message)) {
-            return LeftToRight(Wrappable(ElideMiddle(kept->first + QString::fromUtf8(utf8_suffix),
-                                                     kept->second)));
+            return LeftToRight(
+                Wrappable(ElideMiddle(kept->first + QString::fromUtf8(utf8_suffix), kept->second)));
         }
     }
     return ShownMessage(QString::fromUtf8(utf8_message) + QString::fromUtf8(utf8_suffix));

@@ -1,10 +1,10 @@
 #include "runtime/str_to_float.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
-#include <algorithm>
 #include <string>
 
 #include "runtime/exceptions.h"
@@ -75,14 +75,13 @@ long double StrToFloat(std::string_view text, char separator) {
 
     // The significant digits with the exponent that places them, as
     // "DIGITSeEXP": leading zeros dropped, the separator left out.
-    const std::size_t integer_zeros = std::min(integer_digits.find_first_not_of('0'),
-                                               integer_digits.size());
+    const std::size_t integer_zeros =
+        std::min(integer_digits.find_first_not_of('0'), integer_digits.size());
     const std::string_view integer_part = integer_digits.substr(integer_zeros);
     const std::string_view fraction_part =
-        integer_part.empty()
-            ? fraction_digits.substr(std::min(fraction_digits.find_first_not_of('0'),
-                                              fraction_digits.size()))
-            : fraction_digits;
+        integer_part.empty() ? fraction_digits.substr(std::min(
+                                   fraction_digits.find_first_not_of('0'), fraction_digits.size()))
+                             : fraction_digits;
     long double value = 0.0L;
     if (!integer_part.empty() || !fraction_part.empty()) {
         const std::string scale =
