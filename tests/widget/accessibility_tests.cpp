@@ -78,7 +78,7 @@ private slots:
 
     void fieldsAreLabelledByTheirLabels() {
         const QList<std::pair<TEdit*, QLabel*>> pairs = {{Form1->Edit1, Form1->Label1},
-                                                             {Form1->Edit2, Form1->Label2}};
+                                                         {Form1->Edit2, Form1->Label2}};
         for (const auto& [field, label] : pairs) {
             // Qt names the relation from the other side: the label is the
             // field's Label.

@@ -1,6 +1,5 @@
 // "Calc" and "Close" as a user runs them: lines appended to the log, errors
 // in the error box with the log and fields untouched, and closing.
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +9,7 @@
 #include "app/application_title.h"
 #include "app/locale_watch.h"
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 #include "runtime/decimal_separator.h"

@@ -1,9 +1,9 @@
 #include "form_fixture.h"
 
-#include "app/tedit.h"
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/tedit.h"
 
 namespace testing_support {
 

@@ -1,12 +1,12 @@
 // The window's keyboard: tab order, selection on entering a field, and the
 // keys that do (or must not) run a command.
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 

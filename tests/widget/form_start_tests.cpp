@@ -2,7 +2,6 @@
 // behaves when resized, and its icon.
 #include <QFontInfo>
 #include <QLabel>
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,6 +13,7 @@
 
 #include "app/application_icon.h"
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 

@@ -7,7 +7,6 @@
 // about 8 s, 13 s under AddressSanitizer).
 #include <QElapsedTimer>
 #include <QFile>
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +15,7 @@
 
 #include "app/calculation.h"
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 

@@ -4,12 +4,12 @@
 // shrinking to nothing. Calculations work as ever.
 #include <QFontInfo>
 #include <QLabel>
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 
 class NoFontsTests : public QObject {

@@ -3,13 +3,13 @@
 // emoji. Each gives its error box promptly, a box that fits on the screen
 // and copies the whole message; the log and the fields stay as they were.
 #include <QClipboard>
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 

@@ -3,7 +3,6 @@
 // stays and the window scrolls to show what no longer fits.
 #include <QFontInfo>
 #include <QLabel>
-#include "app/tedit.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -12,6 +11,7 @@
 
 #include "app/layout_scale.h"
 #include "app/main_window.h"
+#include "app/tedit.h"
 #include "form_fixture.h"
 
 class ScaledLayoutTests : public QObject {
