@@ -107,8 +107,10 @@ deps-package:
 
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-huge-paste chisq-bench-paste-to-box
 	$(BUILD_DIR)/bench/chisq-bench
+	LC_ALL=C.UTF-8 $(BUILD_DIR)/bench/chisq-bench-huge-paste
+	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-paste-to-box
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb
