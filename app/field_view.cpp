@@ -16,16 +16,11 @@ namespace {
 constexpr int kWholeTextLimit = 4096;
 constexpr int kContext = 2048;
 
-// Control characters, line and paragraph separators and the object
-// replacement character would show as boxes or break the line; they are
-// drawn as spaces. The text itself keeps them.
+// The text itself keeps the characters drawn as spaces.
 QString Displayed(QStringView text) {
     QString shown = text.toString();
     for (QChar& c : shown) {
-        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
-            c = u' ';
-        }
+        if (app::IsShownAsSpace(c)) c = u' ';
     }
     return shown;
 }
@@ -120,11 +115,13 @@ qreal FieldView::StretchX(int position) const {
     return layout_.lineAt(0).cursorToX(at);
 }
 
-qreal FieldView::XOf(int position) const { return StretchX(position) - scroll_; }
+int FieldView::XOf(int position) const { return qRound(StretchX(position)) - int(scroll_); }
 
-qreal FieldView::CursorX() const {
-    return layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) - scroll_;
+int FieldView::CursorX() const {
+    return qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_)) - int(scroll_);
 }
+
+qreal FieldView::LineHeight() const { return layout_.lineAt(0).height(); }
 
 int FieldView::PositionAt(qreal x) const {
     const int at = layout_.lineAt(0).xToCursor(x + scroll_, QTextLine::CursorBetweenCharacters);

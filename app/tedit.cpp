@@ -297,19 +297,22 @@ QRect TEdit::LineRect() const {
                  contents.width() - 2 * kHorizontalMargin, height);
 }
 
-QRect TEdit::cursorRect() const {
+QRect TEdit::cursorRect() const { return CursorRectAt(view_.CursorX()); }
+
+// A cursor's rectangle at `x` on the line, with room around it, over the
+// laid-out line's height.
+QRect TEdit::CursorRectAt(int x) const {
     const QRect line = LineRect();
-    const int x = line.x() + qRound(view_.CursorX());
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return QRect(x - 5, line.y() - view_.ExtraAscent(), width + 9, line.height() + 1);
+    return QRect(line.x() + x - 5, line.y() - view_.ExtraAscent(), width + 9,
+                 int(view_.LineHeight() + 1));
 }
 
 QRect TEdit::characterRect(int position) const {
     const QRect line = LineRect();
-    const qreal left = view_.XOf(position);
-    const qreal right = view_.XOf(app::NextCursorPosition(text_.text(), position));
-    return QRect(line.x() + qRound(left), line.y(), std::max(0, qRound(right - left)),
-                 line.height());
+    const int left = view_.XOf(position);
+    const int right = view_.XOf(app::NextCursorPosition(text_.text(), position));
+    return QRect(line.x() + left, line.y(), std::max(0, right - left), line.height());
 }
 
 int TEdit::positionAt(const QPoint& point) const {
@@ -341,7 +344,7 @@ QSize TEdit::minimumSizeHint() const {
 
 bool TEdit::CursorVisible() const {
     if (drop_cursor_shown_) return true;
-    if (!hasFocus() || !blink_on_ || preedit_hides_cursor_) return false;
+    if (!focused_ || !blink_on_ || preedit_hides_cursor_) return false;
     if (!text_.hasSelection()) return true;
     QStyleOptionFrame option;
     InitStyleOption(&option);
@@ -392,7 +395,7 @@ void TEdit::changeEvent(QEvent* event) {
 void TEdit::RestartBlinking() {
     blink_on_ = true;
     const int period = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && period >= 2) {
+    if (focused_ && period >= 2) {
         blink_timer_.start(period / 2, this);
     } else {
         blink_timer_.stop();
@@ -572,11 +575,8 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
         return isEnabled();
     case Qt::ImCursorRectangle:
         return cursorRect();
-    case Qt::ImAnchorRectangle: {
-        const QRect line = LineRect();
-        const int x = line.x() + qRound(view_.XOf(text_.anchor()));
-        return QRect(x - 5, line.y(), 10, line.height() + 1);
-    }
+    case Qt::ImAnchorRectangle:
+        return text_.hasSelection() ? CursorRectAt(view_.XOf(text_.anchor())) : cursorRect();
     case Qt::ImFont:
         return font();
     case Qt::ImAbsolutePosition:
@@ -613,6 +613,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
         !text_.hasSelection()) {
         selectAll();
     }
+    focused_ = true;
     RestartBlinking();
     QWidget::focusInEvent(event);
 }
@@ -622,6 +623,7 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     // focus to another window or to a menu of the field's own.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+    focused_ = false;
     blink_timer_.stop();
     update();
     QWidget::focusOutEvent(event);
@@ -726,9 +728,9 @@ void TEdit::dropEvent(QDropEvent* event) {
         update();
         return;
     }
+    // Text comes only from other widgets and programs, as the field starts
+    // no drags: it goes in at the drop point, the cursor after it, as typed.
     MoveCursor(positionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
-    const int start = text_.cursor();
     insert(dropped);
-    setSelection(start, int(dropped.size()));
 }

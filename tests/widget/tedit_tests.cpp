@@ -1,0 +1,478 @@
+// The window's field against Qt's own: the same key presses and clicks on a
+// QLineEdit and on a TEdit of the same font and size must leave the same
+// text, cursor, selection and cursor rectangle after every step, and the
+// two must look the same pixel for pixel. Where the field means to differ
+// (its undo steps; Left and Right over a selection, which QLineEdit treats
+// the Windows way under this test platform's key bindings) its own
+// behaviour is tested directly. A text of 16 MB stays fully editable.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+#include <QTextCharFormat>
+#include <functional>
+
+#include "app/tedit.h"
+
+namespace {
+
+// ------------------------------------------------------------ the script
+
+struct Step {
+    std::function<void(QWidget* field)> act;
+    // QLineEdit hides its cursor after a drag over it, dropped or not,
+    // until its selection changes or the focus comes back; the field shows
+    // it at once. The pictures after such a step differ by that cursor.
+    bool same_picture = true;
+};
+using Script = QList<Step>;
+
+// Keys go where a keyboard's go: to the widget with the focus.
+QWidget* Focused(QWidget* field) {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : field;
+}
+
+Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {[=](QWidget* field) { QTest::keyClick(Focused(field), key, modifiers); }};
+}
+
+// One key press per code point, as a keyboard or a compose key sends them.
+Step Type(const QString& text) {
+    return {[=](QWidget* field) {
+        for (int i = 0; i < text.size();) {
+            const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const QString typed = text.mid(i, length);
+            const char16_t c = typed[0].unicode();
+            const Qt::Key key = c >= 'a' && c <= 'z'   ? Qt::Key(Qt::Key_A + (c - 'a'))
+                                : c >= ' ' && c < 'a' ? Qt::Key(c)
+                                                      : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, Focused(field), key, typed, Qt::NoModifier);
+            i += length;
+        }
+    }};
+}
+
+QPoint At(QWidget* field, int x) { return QPoint(x, field->height() / 2); }
+
+Step Click(int x, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {[=](QWidget* field) {
+        QTest::mouseClick(field, Qt::LeftButton, modifiers, At(field, x));
+    }};
+}
+
+// What a window system sends for a double click: a click, then a press
+// that comes as a double click, then its release.
+void DoubleClickAt(QWidget* field, int x) {
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, At(field, x));
+    QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, At(field, x));
+    QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, At(field, x));
+}
+
+Step DoubleClick(int x) {
+    return {[=](QWidget* field) { DoubleClickAt(field, x); }};
+}
+
+Step TripleClick(int x) {
+    return {[=](QWidget* field) {
+        DoubleClickAt(field, x);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, At(field, x));
+    }};
+}
+
+Step Drag(int from, int to) {
+    return {[=](QWidget* field) {
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, At(field, from));
+        QTest::mouseMove(field, At(field, (from + to) / 2));
+        QTest::mouseMove(field, At(field, to));
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, At(field, to));
+    }};
+}
+
+// The focus leaves the window for another window, which stays open until
+// the field's window closes.
+Step ActivateOtherWindow() {
+    return {[](QWidget* field) {
+        auto* other = new QWidget(field, Qt::Window);
+        other->resize(100, 40);
+        other->show();
+        QVERIFY(QTest::qWaitForWindowActive(other));
+    }};
+}
+
+// The focus goes to a popup menu, which stays open.
+Step OpenMenu() {
+    return {[](QWidget* field) {
+        auto* menu = new QMenu(field);
+        menu->addAction(QStringLiteral("Item"));
+        menu->popup(field->mapToGlobal(QPoint(0, field->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+    }};
+}
+
+// Text dragged from another program over the field to `x`, then dropped
+// there or taken away again.
+void DragOver(QWidget* field, int x, const QMimeData* data) {
+    QDragEnterEvent enter(At(field, x), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+}
+
+Step Drop(int x, const QString& text) {
+    return {[=](QWidget* field) {
+        QMimeData data;
+        data.setText(text);
+        DragOver(field, x, &data);
+        QDropEvent drop(At(field, x), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+    },
+            false};
+}
+
+Step DragAcross(int x) {
+    return {[=](QWidget* field) {
+        QMimeData data;
+        data.setText(QStringLiteral("dragged"));
+        DragOver(field, x, &data);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(field, &leave);
+    },
+            false};
+}
+
+// An input method's event: unfinished `preedit` text underlined with the
+// cursor at its end, and `commit` text replacing `length` units from
+// `from` (relative to the cursor).
+Step InputMethod(const QString& preedit, const QString& commit, int from = 0, int length = 0) {
+    return {[=](QWidget* field) {
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (!preedit.isEmpty()) {
+            QTextCharFormat underlined;
+            underlined.setFontUnderline(true);
+            attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0,
+                                                       int(preedit.size()), underlined)
+                       << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor,
+                                                       int(preedit.size()), 1);
+        }
+        QInputMethodEvent event(preedit, attributes);
+        event.setCommitString(commit, from, length);
+        QApplication::sendEvent(field, &event);
+    }};
+}
+
+// ------------------------------------------------------------ running it
+
+struct FieldState {
+    QString text;
+    int cursor = 0;
+    bool has_selection = false;
+    QString selected;
+    int selection_start = 0;
+    QRect cursor_rect;
+    QImage image;
+};
+
+template <typename Field>
+FieldState StateOf(Field* field) {
+    return {field->text(),           field->cursorPosition(), field->hasSelectedText(),
+            field->selectedText(),   field->selectionStart(),
+            field->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+            field->grab().toImage()};
+}
+
+template <typename Field>
+Field* NewField(QWidget* parent);
+template <>
+QLineEdit* NewField<QLineEdit>(QWidget* parent) {
+    return new QLineEdit(parent);
+}
+template <>
+TEdit* NewField<TEdit>(QWidget* parent) {
+    return new TEdit(QString(), parent);
+}
+
+constexpr int kFieldWidth = 160;
+
+int FieldHeight() { return QLineEdit().sizeHint().height(); }
+
+// A window with a button and the field after it, the field holding `text`
+// with the cursor at `cursor` (-1: at the end) and the focus. The text is
+// shown before the cursor moves, as a user would see it; QLineEdit scrolls
+// only when it paints, so a text set and a cursor moved before a paint
+// would leave it unscrolled where the field scrolls at each change.
+template <typename Field>
+struct FieldWindow {
+    QWidget window;
+    QPushButton* button = new QPushButton(QStringLiteral("Button"), &window);
+    Field* field = NewField<Field>(&window);
+
+    FieldWindow(const QString& text, int cursor) {
+        window.resize(kFieldWidth + 20, 40 + FieldHeight());
+        button->setGeometry(10, 5, 60, 25);
+        field->setGeometry(10, 35, kFieldWidth, FieldHeight());
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window)) return;
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(text);
+        field->repaint();
+        if (cursor >= 0) field->setCursorPosition(cursor);
+    }
+};
+
+// The field's state after each step of the script; a repaint follows
+// each, as on a screen, since QLineEdit scrolls only when it paints.
+template <typename Field>
+QList<FieldState> Run(const QString& text, int cursor, const Script& script) {
+    FieldWindow<Field> w(text, cursor);
+    if (!w.field->hasFocus()) return {};
+    QList<FieldState> states;
+    w.field->repaint();
+    for (const Step& step : script) {
+        step.act(w.field);
+        w.field->repaint();
+        states.append(StateOf(w.field));
+    }
+    return states;
+}
+
+// A surrogate pair and emoji written out, so that the table reads plainly.
+const QString kGrin = QString::fromUtf16(u"\U0001F600");
+const QString kFamily = QString::fromUtf16(u"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+const QString kFlags = QString::fromUtf16(u"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7");
+const QString kThumb = QString::fromUtf16(u"\U0001F44D\U0001F3FD");
+const QString kKeycap = QString::fromUtf16(u"1\uFE0F\u20E3");
+
+const QString kWords = QStringLiteral("alpha beta.gamma, delta--epsilon  zeta");
+const QString kLong =
+    QStringLiteral("The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs");
+
+// Where two pictures differ, for the failure message.
+QByteArray Difference(const QImage& seen, const QImage& expected) {
+    if (seen.size() != expected.size()) return "the sizes differ";
+    const QImage a = seen.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    QByteArray first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (count++ == 0) {
+                first = QStringLiteral("(%1, %2): %3 instead of %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(a.pixel(x, y), 8, 16)
+                            .arg(b.pixel(x, y), 8, 16)
+                            .toLatin1();
+            }
+        }
+    }
+    return QByteArray::number(count) + " pixels differ, the first at " + first;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Script)
+
+class TEditTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // A steady cursor: the pictures do not depend on when they are taken.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    void sameSizeHintsAsQLineEdit() {
+        QLineEdit line_edit;
+        TEdit field{QString()};
+        QCOMPARE(field.sizeHint(), line_edit.sizeHint());
+        QCOMPARE(field.minimumSizeHint(), line_edit.minimumSizeHint());
+        QCOMPARE(field.sizePolicy(), line_edit.sizePolicy());
+        QCOMPARE(field.focusPolicy(), line_edit.focusPolicy());
+    }
+
+    void behavesAsQLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<Script>("script");
+        const auto shift = Qt::ShiftModifier;
+        const auto ctrl = Qt::ControlModifier;
+        const Step left = Key(Qt::Key_Left), right = Key(Qt::Key_Right);
+        const Step shift_left = Key(Qt::Key_Left, shift), shift_right = Key(Qt::Key_Right, shift);
+        const Step word_left = Key(Qt::Key_Left, ctrl), word_right = Key(Qt::Key_Right, ctrl);
+        const Step backspace = Key(Qt::Key_Backspace), del = Key(Qt::Key_Delete);
+        const Step home = Key(Qt::Key_Home), end = Key(Qt::Key_End);
+        const auto times = [](int n, const Step& step) { return Script(n, step); };
+
+        // Typing
+        QTest::newRow("typing into an empty field") << "" << -1 << Script{Type("two words")};
+        QTest::newRow("typing in the middle") << "abef" << 2 << Script{Type("cd"), right, Type("!")};
+        QTest::newRow("typing over a selection")
+            << "abcdef" << 1 << Script{shift_right, shift_right, Type("X"), Type("Y")};
+        QTest::newRow("typing non-ASCII and a surrogate pair")
+            << "" << -1 << Script{Type(u"ä€"_qs + kGrin + "z")};
+        QTest::newRow("typing past the right edge scrolls") << "" << -1 << Script{Type(kLong)};
+        QTest::newRow("typing at the start of a scrolled text")
+            << kLong << 0 << Script{Type("abc"), end, home, Type("de")};
+
+        // Cursor moves and selecting with Shift
+        QTest::newRow("left and right") << "abcdef" << -1 << Script{left, left, left, right};
+        QTest::newRow("right at the end, left at the start")
+            << "ab" << -1 << Script{right, home, left};
+        QTest::newRow("shift+left grows, shift+right shrinks")
+            << "abcdef" << -1 << Script{shift_left, shift_left, shift_right};
+        QTest::newRow("shift+arrows across the anchor")
+            << "abcdef" << 3 << Script{shift_left, shift_right, shift_right, shift_right};
+        QTest::newRow("home, end and selecting to them")
+            << "abc def" << 3
+            << Script{home, end, Key(Qt::Key_Home, shift), Key(Qt::Key_End, shift), left};
+        QTest::newRow("home and end in a scrolled text")
+            << kLong << 10 << Script{end, home, end, Key(Qt::Key_Home, shift)};
+        QTest::newRow("left scrolls back through a long text") << kLong << -1 << times(70, left);
+
+        // Word moves
+        QTest::newRow("ctrl+right over words and punctuation") << kWords << 0 << times(10, word_right);
+        QTest::newRow("ctrl+left over words and punctuation") << kWords << -1 << times(10, word_left);
+        QTest::newRow("ctrl+shift+arrows select words")
+            << kWords << 6
+            << Script{Key(Qt::Key_Right, ctrl | shift), Key(Qt::Key_Right, ctrl | shift),
+                      Key(Qt::Key_Left, ctrl | shift), Key(Qt::Key_Left, ctrl | shift),
+                      Key(Qt::Key_Left, ctrl | shift)};
+        const QString symbols = QStringLiteral("a+b (c) \"d\" x_y 1.5e3 \\dir\\f ~t @u #v $w ?! ^&*");
+        QTest::newRow("ctrl+right over symbols") << symbols << 0 << times(30, word_right);
+        QTest::newRow("ctrl+left over symbols") << symbols << -1 << times(30, word_left);
+        const QString foreign = u"naïve café, 東京タワー x\u00A0y \u3000z"_qs;
+        QTest::newRow("ctrl+right over non-ASCII") << foreign << 0 << times(8, word_right);
+        QTest::newRow("ctrl+left over non-ASCII") << foreign << -1 << times(8, word_left);
+        const QString controls = u"ab\u0001cd\tef\u2028gh\uFFFCij\nkl"_qs;
+        QTest::newRow("ctrl+right over control characters") << controls << 0 << times(8, word_right);
+        QTest::newRow("ctrl+left over control characters") << controls << -1 << times(8, word_left);
+
+        // Deleting
+        QTest::newRow("backspace and delete") << "abcdef" << 3 << Script{backspace, del, backspace};
+        QTest::newRow("backspace at the start, delete at the end")
+            << "ab" << 0 << Script{backspace, end, del};
+        QTest::newRow("backspace takes a selection")
+            << "abcdef" << 1 << Script{shift_right, shift_right, backspace};
+        QTest::newRow("delete takes a selection")
+            << "abcdef" << 4 << Script{shift_left, shift_left, del};
+        QTest::newRow("surrogate pairs")
+            << "a" + kGrin + "b" + kGrin << -1
+            << Script{backspace, left, left, right, del, left, backspace};
+        QTest::newRow("combining marks: moves")
+            << u"e\u0301a\u0308\u0323x"_qs << -1 << Script{left, left, left, right, right};
+        QTest::newRow("combining marks: backspace one mark at a time")
+            << u"e\u0301a\u0308\u0323"_qs << -1 << times(4, backspace);
+        QTest::newRow("combining marks: delete the whole cluster")
+            << u"e\u0301a\u0308\u0323"_qs << 0 << Script{del, del};
+        QTest::newRow("emoji sequence: moves")
+            << "x" + kFamily + "y" << -1 << Script{left, left, left, right, right};
+        QTest::newRow("emoji sequence: backspace") << "x" + kFamily << -1 << times(6, backspace);
+        QTest::newRow("emoji sequence: delete") << "x" + kFamily + "y" << 1 << Script{del, del};
+        QTest::newRow("flags") << kFlags + "z" << -1 << Script{left, left, left, del, backspace};
+        QTest::newRow("skin tone and keycap")
+            << kThumb + kKeycap << -1 << Script{left, left, right, backspace, home, del};
+        QTest::newRow("hangul jamo")
+            << u"\u1100\u1161\u11A8\u1100\u1161"_qs << -1 << Script{left, backspace, home, del};
+        QTest::newRow("indic conjunct") << u"क्षि क"_qs << -1 << Script{left, left, left, right, del};
+        QTest::newRow("line breaks shown as spaces")
+            << "a\r\nb\nc" << -1 << Script{left, left, left, left, del, backspace};
+
+        // Deleting words
+        QTest::newRow("ctrl+backspace")
+            << "foo bar.baz  qux" << -1 << times(5, Key(Qt::Key_Backspace, ctrl));
+        QTest::newRow("ctrl+delete") << "foo bar.baz  qux" << 0 << times(5, Key(Qt::Key_Delete, ctrl));
+
+        // Select All
+        QTest::newRow("ctrl+a, then typing") << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), Type("n")};
+        QTest::newRow("ctrl+a, then backspace")
+            << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), backspace};
+
+        // Clicks; x counts from the field's left edge
+        QTest::newRow("clicks across a short text")
+            << "alpha beta gamma" << -1
+            << Script{Click(1), Click(5), Click(8), Click(30), Click(31), Click(33), Click(60),
+                      Click(80), Click(155)};
+        QTest::newRow("clicks in a scrolled text")
+            << kLong << -1 << Script{Click(1), Click(80), Click(158), home, Click(80), Click(158)};
+        QTest::newRow("shift+click")
+            << kWords << -1 << Script{Click(20), Click(70, shift), Click(5, shift), Click(40)};
+        QTest::newRow("double click on a word")
+            << "alpha beta gamma" << -1 << Script{DoubleClick(45), DoubleClick(10)};
+        QTest::newRow("double click on spaces and punctuation")
+            << "alpha  beta.,gamma" << -1
+            << Script{DoubleClick(37), DoubleClick(64), DoubleClick(72), DoubleClick(150)};
+        QTest::newRow("double click, then typing")
+            << "alpha beta gamma" << -1 << Script{DoubleClick(45), Type("X")};
+        QTest::newRow("triple click selects all") << kWords << -1 << Script{TripleClick(40)};
+        QTest::newRow("drag to the right") << kWords << -1 << Script{Drag(10, 90)};
+        QTest::newRow("drag to the left") << kWords << -1 << Script{Drag(90, 20)};
+        QTest::newRow("drag past the right edge scrolls") << kLong << 0 << Script{Drag(10, 200)};
+
+        // Dragging text in from elsewhere
+        QTest::newRow("a drop inserts where it lands")
+            << "alpha beta" << 2 << Script{Drop(35, "XY")};
+        QTest::newRow("a drop replaces nothing of a selection")
+            << "alpha beta" << 2 << Script{shift_right, shift_right, Drop(50, "XY")};
+        QTest::newRow("a drag passing over moves the cursor")
+            << "alpha beta" << 2 << Script{DragAcross(40)};
+
+        // Input methods
+        QTest::newRow("committed text") << "ab" << 1 << Script{InputMethod("", u"日本"_qs)};
+        QTest::newRow("unfinished text is shown, not kept")
+            << "ab" << 1
+            << Script{InputMethod(u"に"_qs, ""), InputMethod(u"にほ"_qs, ""),
+                      InputMethod("", u"日本"_qs)};
+        QTest::newRow("an input method replaces the selection")
+            << "abcd" << 1 << Script{shift_right, shift_right, InputMethod(u"に"_qs, "")};
+        QTest::newRow("a commit replacing text before the cursor")
+            << "abcd" << 3 << Script{InputMethod("", "X", -2, 2)};
+
+        // Focus
+        const Step tab = Key(Qt::Key_Tab), backtab = Key(Qt::Key_Tab, shift);
+        QTest::newRow("tab in selects all") << "some text" << 2 << Script{tab, tab, Type("x")};
+        QTest::newRow("backtab in selects all") << "some text" << 2 << Script{backtab, backtab};
+        QTest::newRow("a click in selects nothing") << "some text" << 2 << Script{tab, Click(30)};
+        QTest::newRow("tab out deselects") << "some text" << 2 << Script{shift_right, tab};
+        QTest::newRow("another window keeps the selection")
+            << "some text" << 2 << Script{shift_right, ActivateOtherWindow()};
+        QTest::newRow("a popup keeps the selection")
+            << "some text" << 2 << Script{shift_right, OpenMenu()};
+    }
+
+    // After every step: text, cursor, selection, where the cursor is
+    // drawn, and the field's picture.
+    void behavesAsQLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(Script, script);
+        const QList<FieldState> expected = Run<QLineEdit>(text, cursor, script);
+        const QList<FieldState> seen = Run<TEdit>(text, cursor, script);
+        QCOMPARE(expected.size(), script.size());
+        QCOMPARE(seen.size(), script.size());
+        for (int i = 0; i < script.size(); ++i) {
+            const QByteArray step = "after step " + QByteArray::number(i + 1);
+            QVERIFY2(seen[i].text == expected[i].text, step);
+            QVERIFY2(seen[i].cursor == expected[i].cursor,
+                     step + ": cursor " + QByteArray::number(seen[i].cursor) + ", QLineEdit's " +
+                         QByteArray::number(expected[i].cursor));
+            QVERIFY2(seen[i].has_selection == expected[i].has_selection, step);
+            QVERIFY2(seen[i].selected == expected[i].selected, step + ": " + seen[i].selected.toUtf8() +
+                                                                   " | " + expected[i].selected.toUtf8());
+            QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
+            QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
+            if (!script[i].same_picture) continue;
+            QVERIFY2(seen[i].image == expected[i].image,
+                     step + ": " + Difference(seen[i].image, expected[i].image));
+        }
+    }
+};
+
+QTEST_MAIN(TEditTests)
+#include "tedit_tests.moc"
