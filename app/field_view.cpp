@@ -37,6 +37,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
                        int width) {
     const int size = int(text.size());
     const bool was_whole = whole_;
+    bool jumped_forward = false;
     cursor_ = std::clamp(cursor, 0, size);
     preedit_size_ = int(preedit.size());
     preedit_cursor_ = preedit_cursor;
@@ -46,11 +47,14 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         end_ = size;
     } else {
         int from = std::min(first_visible_, cursor_);
-        const int to = std::max(first_visible_, cursor_);
+        int to = std::max(first_visible_, cursor_);
         // The cursor jumped far from the view (Home, End, a click after
         // Select All): the old view has nothing to do with the new one.
+        // Coming from the left, the cursor enters the view at its right
+        // edge, as Qt's fields scroll to it; from the right, at its left.
         if (to - from > kContext) {
-            from = cursor_;
+            jumped_forward = cursor_ > first_visible_;
+            from = to = cursor_;
             first_visible_ = cursor_;
             first_visible_hidden_ = 0;
         }
@@ -64,6 +68,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     // a stretch keeps the character at the left edge.
     int scroll = was_whole && whole_ ? qRound(scroll_)
                                      : qRound(StretchX(first_visible_) + first_visible_hidden_);
+    if (jumped_forward) scroll -= width;
     const int cursor_x = qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_));
     const bool reaches_end = end_ == size;
     const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth()) + 1

@@ -81,7 +81,8 @@ bool IsEditingKey(const QKeyEvent* event) {
     for (const QKeySequence::StandardKey key : kKeys) {
         if (event->matches(key)) return true;
     }
-    return false;
+    // Backspace with any modifiers erases (see ProcessKey).
+    return event->key() == Qt::Key_Backspace;
 }
 
 QString MenuText(const char* text, QKeySequence::StandardKey key) {

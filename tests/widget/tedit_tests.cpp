@@ -7,6 +7,7 @@
 // behaviour is tested directly. A text of 16 MB stays fully editable.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QInputMethodEvent>
@@ -17,7 +18,9 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCharFormat>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "app/tedit.h"
 
@@ -471,6 +474,418 @@ private slots:
             QVERIFY2(seen[i].image == expected[i].image,
                      step + ": " + Difference(seen[i].image, expected[i].image));
         }
+    }
+
+    // Unfocused fields side by side in one window, as the calculator shows
+    // them: the same frame, text, selection and scroll.
+    void looksAsQLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selection_start");
+        QTest::addColumn<int>("selection_length");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("empty") << "" << 0 << 0 << 0 << true;
+        QTest::newRow("a number") << "3.84" << -1 << 0 << 0 << true;
+        QTest::newRow("a selection") << "alpha beta" << -1 << 2 << 5 << true;
+        QTest::newRow("a backward selection") << "alpha beta" << -1 << 7 << -4 << true;
+        QTest::newRow("scrolled to the end") << kLong << -1 << 0 << 0 << true;
+        QTest::newRow("scrolled to a selection at the end") << kLong << -1 << 70 << 5 << true;
+        QTest::newRow("disabled") << "3.84" << -1 << 1 << 2 << false;
+        QTest::newRow("fallback fonts") << u"東京 क्षि ไทย "_qs + kGrin << -1 << 0 << 0 << true;
+        QTest::newRow("control characters") << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
+    }
+
+    void looksAsQLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(int, selection_start);
+        QFETCH(int, selection_length);
+        QFETCH(bool, enabled);
+        QWidget window;
+        window.resize(2 * kFieldWidth + 30, FieldHeight() + 20);
+        auto* button = new QPushButton(QStringLiteral("Button"), &window);  // has the focus
+        auto* line_edit = new QLineEdit(&window);
+        auto* field = new TEdit(QString(), &window);
+        line_edit->setGeometry(10, 10, kFieldWidth, FieldHeight());
+        field->setGeometry(kFieldWidth + 20, 10, kFieldWidth, FieldHeight());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        line_edit->setText(text);
+        field->setText(text);
+        line_edit->repaint();
+        if (cursor >= 0) {
+            line_edit->setCursorPosition(cursor);
+            field->setCursorPosition(cursor);
+        }
+        if (selection_length != 0) {
+            line_edit->setSelection(selection_start, selection_length);
+            field->setSelection(selection_start, selection_length);
+        }
+        line_edit->setEnabled(enabled);
+        field->setEnabled(enabled);
+        button->setFocus();
+        QVERIFY(!field->hasFocus() && !line_edit->hasFocus());
+        const QImage expected = line_edit->grab().toImage();
+        const QImage seen = field->grab().toImage();
+        QVERIFY2(seen == expected, Difference(seen, expected));
+    }
+
+    // The same menu entries, enabled alike, as the field's state changes.
+    void contextMenuAsQLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("empty, nothing to paste") << "" << Script{} << "";
+        QTest::newRow("text, something to paste") << "abc" << Script{} << "x";
+        QTest::newRow("a selection") << "abc" << Script{Key(Qt::Key_Left, Qt::ShiftModifier)} << "";
+        QTest::newRow("all selected") << "abc" << Script{Key(Qt::Key_A, Qt::ControlModifier)} << "";
+        QTest::newRow("after an edit") << "abc" << Script{Type("d")} << "";
+        QTest::newRow("after an undo") << "abc" << Script{Type("d"), Key(Qt::Key_Z, Qt::ControlModifier)}
+                                       << "";
+    }
+
+    void contextMenuAsQLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(Script, script);
+        QFETCH(QString, clipboard);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QStringList expected;
+        {
+            FieldWindow<QLineEdit> w(text, -1);
+            for (const Step& step : script) step.act(w.field);
+            std::unique_ptr<QMenu> menu(w.field->createStandardContextMenu());
+            expected = Entries(menu.get());
+        }
+        FieldWindow<TEdit> w(text, -1);
+        for (const Step& step : script) step.act(w.field);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, At(w.field, 20));
+        QApplication::sendEvent(w.field, &event);
+        auto* menu = w.field->findChild<QMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(Entries(menu), expected);
+        menu->close();
+    }
+
+    // The menu's entries act on the field.
+    void contextMenuActs() {
+        FieldWindow<TEdit> w(QStringLiteral("alpha beta"), -1);
+        QGuiApplication::clipboard()->clear();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, At(w.field, 20));
+        const auto trigger = [&](const QString& entry) {
+            QApplication::sendEvent(w.field, &event);
+            QMenu* menu = w.field->findChild<QMenu*>();
+            QVERIFY(menu);
+            for (QAction* action : menu->actions()) {
+                if (action->text().section(u'\t', 0, 0) == entry) action->trigger();
+            }
+            menu->close();
+            delete menu;
+        };
+        trigger(QStringLiteral("Select All"));
+        QCOMPARE(w.field->selectedText(), QStringLiteral("alpha beta"));
+        trigger(QStringLiteral("&Copy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha beta"));
+        trigger(QStringLiteral("Delete"));
+        QCOMPARE(w.field->text(), QString());
+        trigger(QStringLiteral("&Paste"));
+        QCOMPARE(w.field->text(), QStringLiteral("alpha beta"));
+        trigger(QStringLiteral("&Undo"));
+        QCOMPARE(w.field->text(), QString());
+        trigger(QStringLiteral("&Redo"));
+        QCOMPARE(w.field->text(), QStringLiteral("alpha beta"));
+        w.field->setSelection(0, 6);
+        trigger(QStringLiteral("Cu&t"));
+        QCOMPARE(w.field->text(), QStringLiteral("beta"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha "));
+    }
+
+    // Left and Right end a selection at its edge, as X11 desktops do. (The
+    // test platform's Windows key bindings make QLineEdit move from the
+    // cursor instead, so this is not compared with it.)
+    void arrowsEndASelectionAtItsEdge_data() {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right, cursor at the end") << 1 << 4 << int(Qt::Key_Right) << 4;
+        QTest::newRow("right, cursor at the start") << 4 << 1 << int(Qt::Key_Right) << 4;
+        QTest::newRow("left, cursor at the end") << 1 << 4 << int(Qt::Key_Left) << 1;
+        QTest::newRow("left, cursor at the start") << 4 << 1 << int(Qt::Key_Left) << 1;
+    }
+
+    void arrowsEndASelectionAtItsEdge() {
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        FieldWindow<TEdit> w(QStringLiteral("abcdef"), -1);
+        w.field->setSelection(anchor, cursor - anchor);
+        QTest::keyClick(w.field, Qt::Key(key));
+        QCOMPARE(w.field->cursorPosition(), expected);
+        QVERIFY(!w.field->hasSelectedText());
+    }
+
+    // With a selection, deleting a word deletes the selection alone, as
+    // Backspace and Delete do. (Qt 6.4's QLineEdit first extends the
+    // selection by a word from the cursor; later Qt versions no longer do.)
+    void wordDeletionTakesJustTheSelection_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier);
+        QTest::newRow("ctrl+shift+backspace")
+            << int(Qt::Key_Backspace) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("ctrl+delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
+    }
+
+    void wordDeletionTakesJustTheSelection() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        FieldWindow<TEdit> w(QStringLiteral("foo bar baz"), -1);
+        w.field->setSelection(11, -2);
+        QTest::keyClick(w.field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.field->text(), QStringLiteral("foo bar b"));
+        QCOMPARE(w.field->cursorPosition(), 9);
+    }
+
+    // Undo takes back what a user thinks of as one edit: a typed run, a
+    // run of Backspace or Delete, a paste, a drop; each cursor move starts
+    // a new step. It brings back the selection the edit replaced.
+    void undoSteps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QStringList>("undone");  // the text after each Ctrl+Z
+        QTest::addColumn<QString>("selected");    // after the last
+        const Step paste = Key(Qt::Key_V, Qt::ControlModifier);
+        QTest::newRow("typing is one step") << "" << -1 << Script{Type("abc def")}
+                                            << QStringList{""} << "";
+        QTest::newRow("a cursor move splits typing")
+            << "" << -1 << Script{Type("ab"), Key(Qt::Key_Left), Type("c")}
+            << QStringList{"ab", ""} << "";
+        QTest::newRow("backspaces are one step")
+            << "abcdef" << -1 << Script{Type("g"), Key(Qt::Key_Backspace), Key(Qt::Key_Backspace)}
+            << QStringList{"abcdefg", "abcdef"} << "";
+        QTest::newRow("deletes are one step")
+            << "abcdef" << 1 << Script{Key(Qt::Key_Delete), Key(Qt::Key_Delete)}
+            << QStringList{"abcdef"} << "";
+        QTest::newRow("a paste is a step of its own")
+            << "ab" << -1 << Script{Type("c"), paste, Type("d")}
+            << QStringList{"abcXY", "abc", "ab"} << "";
+        QTest::newRow("a drop is a step of its own")
+            << "ab" << -1 << Script{Type("c"), Drop(150, "XY"), Type("d")}
+            << QStringList{"abcXY", "abc", "ab"} << "";
+        QTest::newRow("typing over a selection brings it back")
+            << "abcdef" << 1
+            << Script{Key(Qt::Key_Right, Qt::ShiftModifier), Key(Qt::Key_Right, Qt::ShiftModifier),
+                      Type("XY")}
+            << QStringList{"abcdef"} << "bc";
+        QTest::newRow("ctrl+backspace brings the word back")
+            << "foo bar" << -1 << Script{Key(Qt::Key_Backspace, Qt::ControlModifier)}
+            << QStringList{"foo bar"} << "";
+        QTest::newRow("nothing to undo") << "abc" << -1 << Script{} << QStringList{"abc"} << "";
+    }
+
+    void undoSteps() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(Script, script);
+        QFETCH(QStringList, undone);
+        QFETCH(QString, selected);
+        QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+        FieldWindow<TEdit> w(text, cursor);
+        for (const Step& step : script) step.act(w.field);
+        const QString edited = w.field->text();
+        for (const QString& expected : undone) {
+            QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.field->text(), expected);
+        }
+        QCOMPARE(w.field->selectedText(), selected);
+        QCOMPARE(w.field->isUndoAvailable(), false);
+        // Redo walks the same steps forward again.
+        for (qsizetype i = undone.size() - 2; i >= 0; --i) {
+            QTest::keySequence(w.field, QKeySequence(QKeySequence::Redo));
+            QCOMPARE(w.field->text(), undone[i]);
+        }
+        QTest::keySequence(w.field, QKeySequence(QKeySequence::Redo));
+        QCOMPARE(w.field->text(), edited);
+        // A new edit drops what could have been redone.
+        QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
+        Type("n").act(w.field);
+        QVERIFY(!w.field->isRedoAvailable());
+    }
+
+    // Keys the field acts on reach it even where the window has a shortcut
+    // on them; the keys it has no use for reach the window.
+    void windowShortcutsAndTheField_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("field_takes_it");
+        const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << true;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << none << true;
+        QTest::newRow("left") << int(Qt::Key_Left) << none << true;
+        QTest::newRow("shift+home") << int(Qt::Key_Home) << shift << true;
+        QTest::newRow("end") << int(Qt::Key_End) << none << true;
+        QTest::newRow("ctrl+z") << int(Qt::Key_Z) << ctrl << true;
+        QTest::newRow("ctrl+a") << int(Qt::Key_A) << ctrl << true;
+        QTest::newRow("ctrl+c") << int(Qt::Key_C) << ctrl << true;
+        QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << ctrl << true;
+        QTest::newRow("a letter") << int(Qt::Key_Q) << none << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << none << true;
+        QTest::newRow("return") << int(Qt::Key_Return) << none << false;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << false;
+        QTest::newRow("up") << int(Qt::Key_Up) << none << false;
+        QTest::newRow("f2") << int(Qt::Key_F2) << none << false;
+        QTest::newRow("ctrl+q") << int(Qt::Key_Q) << ctrl << false;
+    }
+
+    void windowShortcutsAndTheField() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, field_takes_it);
+        FieldWindow<TEdit> w(QStringLiteral("abc def"), 3);
+        QShortcut shortcut(QKeySequence(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))),
+                           &w.window);
+        QSignalSpy fired(&shortcut, &QShortcut::activated);
+        QTest::keyClick(w.field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(fired.count(), field_takes_it ? 0 : 1);
+    }
+
+    // ---------------------------------------------------------------- 16 MB
+
+    // A pasted text of 16 MB: every editing operation works on it, the
+    // cursor stays in view, and undo takes the paste back in one step.
+    void hugeTextStaysEditable() {
+        QString huge;
+        huge.reserve(kHugeSize);
+        while (huge.size() < kHugeSize) huge += QStringLiteral("0123456789 ");
+        huge.truncate(kHugeSize);
+        FieldWindow<TEdit> w(QStringLiteral("ab"), 1);
+        TEdit* field = w.field;
+        QGuiApplication::clipboard()->setText(huge);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        const int size = kHugeSize + 2;
+        QCOMPARE(field->text().size(), size);
+        QCOMPARE(field->cursorPosition(), 1 + kHugeSize);
+        QVERIFY(CursorInView(field));
+
+        QTest::keyClick(field, Qt::Key_End);
+        QCOMPARE(field->cursorPosition(), size);
+        QVERIFY(CursorInView(field));
+        // The view ends at the text's end: a click near the right edge
+        // lands a few characters before it.
+        const int near_end = field->positionAt(QPoint(field->width() - 8, field->height() / 2));
+        QVERIFY2(near_end > size - 4 && near_end <= size, QByteArray::number(size - near_end));
+        QVERIFY(field->positionAt(QPoint(10, field->height() / 2)) > size - 60);
+
+        Type("yz").act(field);
+        QVERIFY(field->text().endsWith(huge.right(3) + "byz"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(field->text().endsWith(huge.right(3) + "by"));
+        QTest::keyClick(field, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(field->cursorPosition(), field->text().lastIndexOf(u' ') + 1);
+        QVERIFY(CursorInView(field));
+
+        QTest::keyClick(field, Qt::Key_Home);
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(CursorInView(field));
+        QCOMPARE(field->positionAt(QPoint(0, field->height() / 2)), 0);
+        Type("x").act(field);
+        QVERIFY(field->text().startsWith(QStringLiteral("xa0123")));
+        QTest::keyClick(field, Qt::Key_Delete);
+        QVERIFY(field->text().startsWith(QStringLiteral("x0123")));
+
+        const int middle = size / 2;
+        field->setCursorPosition(middle);
+        QVERIFY(CursorInView(field));
+        Type("mid").act(field);
+        QCOMPARE(field->text().mid(middle, 3), QStringLiteral("mid"));
+        QCOMPARE(field->cursorPosition(), middle + 3);
+        QVERIFY(CursorInView(field));
+        QTest::keyClick(field, Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(CursorInView(field));
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, At(field, 40));
+        QVERIFY(std::abs(field->cursorPosition() - middle) < 40);
+
+        // Selecting all of it from the end, and copying it.
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText().size(), field->text().size());
+        QVERIFY(CursorInView(field));
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
+
+        // Undo takes back each edit, the paste last and in one step.
+        int undos = 0;
+        while (field->isUndoAvailable() && undos < 20) {
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            ++undos;
+        }
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QCOMPARE(undos, 6);  // typed "yz", Backspace, "x", Delete, "mid", the paste
+        QCOMPARE(field->cursorPosition(), 1);
+        QTest::keySequence(field, QKeySequence(QKeySequence::Redo));
+        QCOMPARE(field->text().size(), size);
+    }
+
+    // At either end of a huge text the field shows what a QLineEdit holding
+    // only the last (or first) few hundred characters shows.
+    void hugeTextLooksAsItsEnds_data() {
+        QTest::addColumn<bool>("at_end");
+        QTest::newRow("end") << true;
+        QTest::newRow("start") << false;
+    }
+
+    void hugeTextLooksAsItsEnds() {
+        QFETCH(bool, at_end);
+        QString huge;
+        while (huge.size() < kHugeSize) huge += QStringLiteral("0123456789 ");
+        const QString part = at_end ? huge.right(550) : huge.left(550);
+        // Whole pixels for every character: the same characters stand at
+        // the same pixels whatever text comes before them.
+        QFont font = QApplication::font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        const auto picture = [&](auto* field) {
+            if (!at_end) field->setCursorPosition(0);
+            field->repaint();
+            QTest::keyClick(field, Qt::Key_Tab);  // the focus and its cursor leave
+            return field->grab().toImage();
+        };
+        QImage expected;
+        {
+            FieldWindow<QLineEdit> w(QString(), -1);
+            w.field->setFont(font);
+            w.field->setText(part);
+            expected = picture(w.field);
+        }
+        FieldWindow<TEdit> w(QString(), -1);
+        w.field->setFont(font);
+        w.field->setText(huge);
+        const QImage seen = picture(w.field);
+        QVERIFY2(seen == expected, Difference(seen, expected));
+    }
+
+private:
+    static constexpr int kHugeSize = 16 * 1024 * 1024;
+
+    // The cursor's line is inside the field.
+    static bool CursorInView(TEdit* field) {
+        const QRect cursor = field->cursorRect();
+        const int x = cursor.x() + 5;
+        return x >= 2 && x <= field->width() - 3 && field->rect().contains(QPoint(x, cursor.center().y()));
+    }
+
+    // A menu's entries as text, "-" for a separator, disabled ones marked.
+    static QStringList Entries(QMenu* menu) {
+        QStringList entries;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                entries << QStringLiteral("-");
+            } else {
+                entries << action->text() + (action->isEnabled() ? "" : " (disabled)");
+            }
+        }
+        return entries;
     }
 };
 
