@@ -558,7 +558,8 @@ private slots:
         }
         FieldWindow<TEdit> w(text, -1);
         for (const Step& step : script) step.act(w.field);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, At(w.field, 20));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, At(w.field, 20),
+                                w.field->mapToGlobal(At(w.field, 20)));
         QApplication::sendEvent(w.field, &event);
         auto* menu = w.field->findChild<QMenu*>();
         QVERIFY(menu);
@@ -570,7 +571,8 @@ private slots:
     void contextMenuActs() {
         FieldWindow<TEdit> w(QStringLiteral("alpha beta"), -1);
         QGuiApplication::clipboard()->clear();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, At(w.field, 20));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, At(w.field, 20),
+                                w.field->mapToGlobal(At(w.field, 20)));
         const auto trigger = [&](const QString& entry) {
             QApplication::sendEvent(w.field, &event);
             QMenu* menu = w.field->findChild<QMenu*>();
