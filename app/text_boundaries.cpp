@@ -12,6 +12,11 @@ namespace {
 // split between code points instead.
 constexpr int kReach = 64;
 
+bool SplitsSurrogatePair(const QString& text, int position) {
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+           text[position].isLowSurrogate();
+}
+
 // The stretch of `text` from `start` to `end` as the field shows it.
 QString Shown(const QString& text, int start, int end) {
     QString shown = text.mid(start, end - start);
@@ -28,8 +33,8 @@ QString Shown(const QString& text, int start, int end) {
 class NearbyGraphemes {
 public:
     NearbyGraphemes(const QString& text, int position)
-        : start_(std::max(0, position - kReach)),
-          end_(std::min<int>(text.size(), position + kReach)),
+        : start_(WholeCodePoint(text, std::max(0, position - kReach), -1)),
+          end_(WholeCodePoint(text, std::min<int>(text.size(), position + kReach), 1)),
           finder_(QTextBoundaryFinder::Grapheme, Shown(text, start_, end_)) {}
 
     // The boundary found from `position` in the given direction, or -1 when
@@ -50,15 +55,18 @@ public:
     }
 
 private:
+    // `position`, or one unit further in `direction` if it splits a
+    // surrogate pair: a stretch that starts inside a character would see
+    // the characters after it wrongly (a run of flags would pair up
+    // differently).
+    static int WholeCodePoint(const QString& text, int position, int direction) {
+        return SplitsSurrogatePair(text, position) ? position + direction : position;
+    }
+
     int start_;
     int end_;
     QTextBoundaryFinder finder_;
 };
-
-bool SplitsSurrogatePair(const QString& text, int position) {
-    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
-           text[position].isLowSurrogate();
-}
 
 // The punctuation a word move treats as a word of its own.
 bool IsWordSeparator(QChar c) {
