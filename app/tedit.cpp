@@ -633,8 +633,9 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 // ---------------------------------------------------------------- mouse
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) return;
     const QPoint point = event->position().toPoint();
+    press_point_ = point;
+    if (event->button() == Qt::RightButton) return;
     if (triple_click_timer_.isActive() &&
         (point - triple_click_point_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
@@ -644,9 +645,18 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        MoveCursor(positionAt(event->position().toPoint()), true);
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint point = event->position().toPoint();
+    // Dragging well below the line selects to the end, well above it to
+    // the start, as in Qt's fields.
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    int position = positionAt(point);
+    if (threshold > 0 && point.y() > press_point_.y() + threshold) {
+        position = text_.size();
+    } else if (threshold > 0 && point.y() + threshold < press_point_.y()) {
+        position = 0;
     }
+    MoveCursor(position, true);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {

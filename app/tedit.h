@@ -134,6 +134,7 @@ private:
     bool focused_ = false;
     bool blink_on_ = true;
     QBasicTimer blink_timer_;
+    QPoint press_point_;
     QBasicTimer triple_click_timer_;
     QPoint triple_click_point_;
     bool drop_cursor_shown_ = false;

@@ -120,6 +120,20 @@ Step OpenMenu() {
     }};
 }
 
+// A mouse drag that leaves the field downwards or upwards by `dy`.
+Step DragOut(int from, int to, int dy) {
+    return {[=](QWidget* field) {
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, At(field, from));
+        const QPoint out = At(field, to) + QPoint(0, dy);
+        QTest::mouseMove(field, out);
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, out);
+    }};
+}
+
+Step SetClipboard(const QString& text) {
+    return {[=](QWidget*) { QGuiApplication::clipboard()->setText(text); }};
+}
+
 // Text dragged from another program over the field to `x`, then dropped
 // there or taken away again.
 void DragOver(QWidget* field, int x, const QMimeData* data) {
@@ -215,10 +229,11 @@ struct FieldWindow {
     QPushButton* button = new QPushButton(QStringLiteral("Button"), &window);
     Field* field = NewField<Field>(&window);
 
-    FieldWindow(const QString& text, int cursor) {
+    FieldWindow(const QString& text, int cursor, const QFont& font = QApplication::font()) {
         window.resize(kFieldWidth + 20, 40 + FieldHeight());
         button->setGeometry(10, 5, 60, 25);
         field->setGeometry(10, 35, kFieldWidth, FieldHeight());
+        field->setFont(font);
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) return;
         field->setFocus(Qt::OtherFocusReason);
@@ -231,8 +246,8 @@ struct FieldWindow {
 // The field's state after each step of the script; a repaint follows
 // each, as on a screen, since QLineEdit scrolls only when it paints.
 template <typename Field>
-QList<FieldState> Run(const QString& text, int cursor, const Script& script) {
-    FieldWindow<Field> w(text, cursor);
+QList<FieldState> Run(const QString& text, int cursor, const Script& script, const QFont& font) {
+    FieldWindow<Field> w(text, cursor, font);
     if (!w.field->hasFocus()) return {};
     QList<FieldState> states;
     w.field->repaint();
@@ -254,6 +269,12 @@ const QString kKeycap = QString::fromUtf16(u"1\uFE0F\u20E3");
 const QString kWords = QStringLiteral("alpha beta.gamma, delta--epsilon  zeta");
 const QString kLong =
     QStringLiteral("The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs");
+
+QString Repeated(const QString& part, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
 
 // Where two pictures differ, for the failure message.
 QByteArray Difference(const QImage& seen, const QImage& expected) {
@@ -437,6 +458,31 @@ private slots:
         QTest::newRow("a commit replacing text before the cursor")
             << "abcd" << 3 << Script{InputMethod("", "X", -2, 2)};
 
+        // The clipboard
+        QTest::newRow("ctrl+c, ctrl+v")
+            << "abcdef" << 1
+            << Script{SetClipboard(""), shift_right, shift_right, Key(Qt::Key_C, ctrl), end,
+                      Key(Qt::Key_V, ctrl)};
+        QTest::newRow("ctrl+x")
+            << "abcdef" << 1
+            << Script{SetClipboard(""), shift_right, Key(Qt::Key_X, ctrl), end, Key(Qt::Key_V, ctrl)};
+        QTest::newRow("ctrl+insert, shift+insert, shift+delete")
+            << "abcdef" << 1
+            << Script{SetClipboard(""), shift_right, Key(Qt::Key_Insert, ctrl),
+                      Key(Qt::Key_Delete, shift), end, Key(Qt::Key_Insert, shift)};
+        QTest::newRow("pasting nothing over a selection")
+            << "abcdef" << 1 << Script{SetClipboard(""), shift_right, Key(Qt::Key_V, ctrl)};
+        QTest::newRow("pasting a line break")
+            << "ab" << 1 << Script{SetClipboard("1\n2\t3"), Key(Qt::Key_V, ctrl), left};
+        QTest::newRow("typing on the keypad")
+            << "" << -1 << Script{Key(Qt::Key_5, Qt::KeypadModifier), Key(Qt::Key_Period, Qt::KeypadModifier),
+                                  Key(Qt::Key_Home, Qt::KeypadModifier)};
+
+        // Dragging the mouse out of the field
+        QTest::newRow("a drag out below") << kWords << 8 << Script{DragOut(40, 60, 30)};
+        QTest::newRow("a drag out above") << kWords << 8 << Script{DragOut(40, 60, -30)};
+        QTest::newRow("a drag out to the left") << kWords << -1 << Script{DragOut(100, -20, 0)};
+
         // Focus
         const Step tab = Key(Qt::Key_Tab), backtab = Key(Qt::Key_Tab, shift);
         QTest::newRow("tab in selects all") << "some text" << 2 << Script{tab, tab, Type("x")};
@@ -449,31 +495,53 @@ private slots:
             << "some text" << 2 << Script{shift_right, OpenMenu()};
     }
 
-    // After every step: text, cursor, selection, where the cursor is
-    // drawn, and the field's picture.
     void behavesAsQLineEdit() {
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(Script, script);
-        const QList<FieldState> expected = Run<QLineEdit>(text, cursor, script);
-        const QList<FieldState> seen = Run<TEdit>(text, cursor, script);
-        QCOMPARE(expected.size(), script.size());
-        QCOMPARE(seen.size(), script.size());
-        for (int i = 0; i < script.size(); ++i) {
-            const QByteArray step = "after step " + QByteArray::number(i + 1);
-            QVERIFY2(seen[i].text == expected[i].text, step);
-            QVERIFY2(seen[i].cursor == expected[i].cursor,
-                     step + ": cursor " + QByteArray::number(seen[i].cursor) + ", QLineEdit's " +
-                         QByteArray::number(expected[i].cursor));
-            QVERIFY2(seen[i].has_selection == expected[i].has_selection, step);
-            QVERIFY2(seen[i].selected == expected[i].selected, step + ": " + seen[i].selected.toUtf8() +
-                                                                   " | " + expected[i].selected.toUtf8());
-            QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
-            QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
-            if (!script[i].same_picture) continue;
-            QVERIFY2(seen[i].image == expected[i].image,
-                     step + ": " + Difference(seen[i].image, expected[i].image));
-        }
+        CompareWithQLineEdit(text, cursor, script, QApplication::font());
+    }
+
+    // Texts long enough that the field lays out only a stretch of them
+    // around the cursor, in a font of whole-pixel advances: there the
+    // stretch puts each character at the pixel the whole text would.
+    void longTextBehavesAsQLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<Script>("script");
+        QString words;
+        while (words.size() < 20000) words += QStringLiteral("lorem ipsum, dolor sit amet. ");
+        const QString numbers = Repeated(QStringLiteral("0123456789"), 600);
+        const auto ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        const Step left = Key(Qt::Key_Left), right = Key(Qt::Key_Right);
+        const Step home = Key(Qt::Key_Home), end = Key(Qt::Key_End);
+        QTest::newRow("end, home, end") << words << 0 << Script{end, home, end, home};
+        QTest::newRow("left from the end") << numbers << -1 << Script(40, left);
+        QTest::newRow("right from the start") << numbers << 0 << Script(40, right);
+        QTest::newRow("words from the middle")
+            << words << 10000 << Script{Key(Qt::Key_Right, ctrl), Key(Qt::Key_Right, ctrl),
+                                        Key(Qt::Key_Left, ctrl), Key(Qt::Key_Left, ctrl | shift)};
+        QTest::newRow("typing and erasing in the middle")
+            << words << 10000 << Script{Type("abc"), Key(Qt::Key_Backspace), Key(Qt::Key_Delete)};
+        QTest::newRow("typing past the right edge in the middle")
+            << words << 10000 << Script{Type("the quick brown fox jumps over")};
+        QTest::newRow("clicks after scrolling")
+            << words << 10000 << Script{Click(5), Click(80), Click(150), Drag(20, 120)};
+        QTest::newRow("far beyond the stretch and back")
+            << numbers << 3000 << Script{Key(Qt::Key_End, shift), Type("x"), home, Click(70)};
+        QTest::newRow("a text growing past the limit")
+            << Repeated(QStringLiteral("ab "), 1364) << -1 << Script{Type("xyz"), left, Type("q")};
+        QTest::newRow("a text shrinking below the limit")
+            << Repeated(QStringLiteral("ab "), 1366) << -1 << Script(6, Key(Qt::Key_Backspace));
+    }
+
+    void longTextBehavesAsQLineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(Script, script);
+        QFont font = QApplication::font();
+        font.setHintingPreference(QFont::PreferFullHinting);
+        CompareWithQLineEdit(text, cursor, script, font);
     }
 
     // Unfocused fields side by side in one window, as the calculator shows
@@ -869,6 +937,32 @@ private slots:
 
 private:
     static constexpr int kHugeSize = 16 * 1024 * 1024;
+
+    // After every step: text, cursor, selection, where the cursor is
+    // drawn, and the field's picture.
+    static void CompareWithQLineEdit(const QString& text, int cursor, const Script& script,
+                                     const QFont& font) {
+        const QList<FieldState> expected = Run<QLineEdit>(text, cursor, script, font);
+        const QList<FieldState> seen = Run<TEdit>(text, cursor, script, font);
+        QCOMPARE(expected.size(), script.size());
+        QCOMPARE(seen.size(), script.size());
+        for (int i = 0; i < script.size(); ++i) {
+            const QByteArray step = "after step " + QByteArray::number(i + 1);
+            QVERIFY2(seen[i].text == expected[i].text, step);
+            QVERIFY2(seen[i].cursor == expected[i].cursor,
+                     step + ": cursor " + QByteArray::number(seen[i].cursor) + ", QLineEdit's " +
+                         QByteArray::number(expected[i].cursor));
+            QVERIFY2(seen[i].has_selection == expected[i].has_selection, step);
+            QVERIFY2(seen[i].selected == expected[i].selected, step + ": " + seen[i].selected.toUtf8() +
+                                                                   " | " + expected[i].selected.toUtf8());
+            QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
+            QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
+            if (!script[i].same_picture) continue;
+            QVERIFY2(seen[i].image == expected[i].image,
+                     step + ": " + Difference(seen[i].image, expected[i].image));
+        }
+    }
+
 
     // The cursor's line is inside the field.
     static bool CursorInView(TEdit* field) {
