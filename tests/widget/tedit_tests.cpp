@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDebug>
 #include <QLineEdit>
 #include <QMenu>
 #include <QInputMethodEvent>
@@ -193,6 +194,8 @@ struct FieldState {
     int selection_start = 0;
     QRect cursor_rect;
     QImage image;
+    // What an input method is told.
+    QList<QVariant> input_method;
 };
 
 template <typename Field>
@@ -200,7 +203,14 @@ FieldState StateOf(Field* field) {
     return {field->text(),           field->cursorPosition(), field->hasSelectedText(),
             field->selectedText(),   field->selectionStart(),
             field->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
-            field->grab().toImage()};
+            field->grab().toImage(),
+            {field->inputMethodQuery(Qt::ImSurroundingText),
+             field->inputMethodQuery(Qt::ImCursorPosition),
+             field->inputMethodQuery(Qt::ImAnchorPosition),
+             field->inputMethodQuery(Qt::ImCurrentSelection),
+             field->inputMethodQuery(Qt::ImAnchorRectangle),
+             field->inputMethodQuery(Qt::ImFont),
+             field->inputMethodQuery(Qt::ImEnabled)}};
 }
 
 template <typename Field>
@@ -504,7 +514,9 @@ private slots:
 
     // Texts long enough that the field lays out only a stretch of them
     // around the cursor, in a font of whole-pixel advances: there the
-    // stretch puts each character at the pixel the whole text would.
+    // stretch puts each character at the pixel the whole text would. An
+    // input method is told only the text around the cursor then
+    // (hugeTextStaysEditable), where QLineEdit tells it all.
     void longTextBehavesAsQLineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
@@ -541,7 +553,7 @@ private slots:
         QFETCH(Script, script);
         QFont font = QApplication::font();
         font.setHintingPreference(QFont::PreferFullHinting);
-        CompareWithQLineEdit(text, cursor, script, font);
+        CompareWithQLineEdit(text, cursor, script, font, false);
     }
 
     // Unfocused fields side by side in one window, as the calculator shows
@@ -872,6 +884,15 @@ private slots:
         QCOMPARE(field->text().mid(middle, 3), QStringLiteral("mid"));
         QCOMPARE(field->cursorPosition(), middle + 3);
         QVERIFY(CursorInView(field));
+        // An input method is told the text around the cursor, consistently.
+        const QString around = field->inputMethodQuery(Qt::ImSurroundingText).toString();
+        const int at = field->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        QVERIFY(around.size() < 10000 && at > 0 && at < around.size());
+        QCOMPARE(around, field->text().mid(middle + 3 - at, around.size()));
+        QCOMPARE(field->inputMethodQuery(Qt::ImTextBeforeCursor).toString(), around.left(at));
+        QVERIFY(around.mid(at).startsWith(field->inputMethodQuery(Qt::ImTextAfterCursor).toString()));
+        QCOMPARE(field->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), middle + 3);
+        QCOMPARE(field->inputMethodQuery(Qt::ImAnchorPosition).toInt(), at);
         QTest::keyClick(field, Qt::Key_Right, Qt::ControlModifier);
         QVERIFY(CursorInView(field));
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, At(field, 40));
@@ -940,8 +961,10 @@ private:
 
     // After every step: text, cursor, selection, where the cursor is
     // drawn, and the field's picture.
+    // An input method is told the whole text only when it is short (see
+    // longTextBehavesAsQLineEdit).
     static void CompareWithQLineEdit(const QString& text, int cursor, const Script& script,
-                                     const QFont& font) {
+                                     const QFont& font, bool same_input_method = true) {
         const QList<FieldState> expected = Run<QLineEdit>(text, cursor, script, font);
         const QList<FieldState> seen = Run<TEdit>(text, cursor, script, font);
         QCOMPARE(expected.size(), script.size());
@@ -957,6 +980,12 @@ private:
                                                                    " | " + expected[i].selected.toUtf8());
             QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
             QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
+            for (int q = 0; same_input_method && q < seen[i].input_method.size(); ++q) {
+                QVERIFY2(seen[i].input_method[q] == expected[i].input_method[q],
+                         step + ": input method query " + QByteArray::number(q) + ": " +
+                             QDebug::toString(seen[i].input_method[q]).toUtf8() + " | " +
+                             QDebug::toString(expected[i].input_method[q]).toUtf8());
+            }
             if (!script[i].same_picture) continue;
             QVERIFY2(seen[i].image == expected[i].image,
                      step + ": " + Difference(seen[i].image, expected[i].image));
