@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/tedit.h"
 
@@ -128,6 +129,30 @@ Step DragOut(int from, int to, int dy) {
         const QPoint out = At(field, to) + QPoint(0, dy);
         QTest::mouseMove(field, out);
         QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, out);
+    }};
+}
+
+// A call of the fields' common programming interface, `act(field)`.
+template <typename Act>
+Step Call(Act act) {
+    return {[=](QWidget* field) {
+        if (auto* line_edit = qobject_cast<QLineEdit*>(field)) {
+            act(line_edit);
+        } else {
+            act(qobject_cast<TEdit*>(field));
+        }
+    }};
+}
+
+Step Resize(int width, int height) {
+    return {[=](QWidget* field) { field->resize(width, height); }};
+}
+
+Step SetPointSize(int size) {
+    return {[=](QWidget* field) {
+        QFont font = field->font();
+        font.setPointSize(size);
+        field->setFont(font);
     }};
 }
 
@@ -492,6 +517,36 @@ private slots:
         QTest::newRow("a drag out below") << kWords << 8 << Script{DragOut(40, 60, 30)};
         QTest::newRow("a drag out above") << kWords << 8 << Script{DragOut(40, 60, -30)};
         QTest::newRow("a drag out to the left") << kWords << -1 << Script{DragOut(100, -20, 0)};
+
+        // The programming interface
+        QTest::newRow("setSelection forwards and backwards")
+            << "abcdef" << 0
+            << Script{Call([](auto* f) { f->setSelection(1, 3); }),
+                      Call([](auto* f) { f->setSelection(5, -2); }),
+                      Call([](auto* f) { f->setSelection(4, 10); }),
+                      Call([](auto* f) { f->setSelection(2, 0); }), shift_right};
+        QTest::newRow("setText, insert, clear")
+            << "abcdef" << 2
+            << Script{Call([](auto* f) { f->insert(QStringLiteral("XY")); }),
+                      Call([](auto* f) { f->setText(QStringLiteral("new")); }),
+                      Call([](auto* f) { f->setCursorPosition(1); }),
+                      Call([](auto* f) { f->insert(QString()); }), Call([](auto* f) { f->clear(); })};
+        QTest::newRow("selectAll, deselect, del, backspace")
+            << "abcdef" << 2
+            << Script{Call([](auto* f) { f->selectAll(); }), Call([](auto* f) { f->deselect(); }),
+                      Call([](auto* f) { f->del(); }), Call([](auto* f) { f->backspace(); }),
+                      Call([](auto* f) { f->setSelection(0, 2); }), Call([](auto* f) { f->del(); })};
+        QTest::newRow("setText to the same text")
+            << "abcdef" << 2 << Script{Call([](auto* f) { f->setText(f->text()); })};
+
+        // Changes of size and font
+        QTest::newRow("narrower with the cursor at the end")
+            << kLong << -1 << Script{Resize(90, FieldHeight()), Resize(kFieldWidth, FieldHeight())};
+        QTest::newRow("narrower with the cursor at the start")
+            << kLong << 0 << Script{Resize(60, FieldHeight()), end, Resize(200, FieldHeight())};
+        QTest::newRow("taller and shorter")
+            << "3.84" << -1 << Script{Resize(kFieldWidth, 40), Resize(kFieldWidth, 16)};
+        QTest::newRow("a larger font") << kWords << 10 << Script{SetPointSize(14), end, SetPointSize(7)};
 
         // Focus
         const Step tab = Key(Qt::Key_Tab), backtab = Key(Qt::Key_Tab, shift);
@@ -936,24 +991,27 @@ private slots:
         // the same pixels whatever text comes before them.
         QFont font = QApplication::font();
         font.setHintingPreference(QFont::PreferFullHinting);
-        const auto picture = [&](auto* field) {
+        // With the cursor, then without it once the focus has left.
+        const auto pictures = [&](auto* field) {
             if (!at_end) field->setCursorPosition(0);
             field->repaint();
-            QTest::keyClick(field, Qt::Key_Tab);  // the focus and its cursor leave
-            return field->grab().toImage();
+            const QImage focused = field->grab().toImage();
+            QTest::keyClick(field, Qt::Key_Tab);
+            return std::pair(focused, field->grab().toImage());
         };
-        QImage expected;
+        std::pair<QImage, QImage> expected;
         {
             FieldWindow<QLineEdit> w(QString(), -1);
             w.field->setFont(font);
             w.field->setText(part);
-            expected = picture(w.field);
+            expected = pictures(w.field);
         }
         FieldWindow<TEdit> w(QString(), -1);
         w.field->setFont(font);
         w.field->setText(huge);
-        const QImage seen = picture(w.field);
-        QVERIFY2(seen == expected, Difference(seen, expected));
+        const std::pair<QImage, QImage> seen = pictures(w.field);
+        QVERIFY2(seen.first == expected.first, Difference(seen.first, expected.first));
+        QVERIFY2(seen.second == expected.second, Difference(seen.second, expected.second));
     }
 
 private:
