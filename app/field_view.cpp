@@ -75,12 +75,15 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
                                        : std::numeric_limits<int>::max();
     if (whole_ && width_used <= width) {
         scroll = 0;
-    } else if (cursor_x - scroll >= width) {
-        scroll = cursor_x - width + 1;
-    } else if (cursor_x - scroll < 0 && scroll < width_used) {
-        scroll = cursor_x;
-    } else if (reaches_end && width_used - scroll < width) {
-        scroll = width_used - width + 1;
+    } else {
+        if (cursor_x - scroll >= width) {
+            scroll = cursor_x - width + 1;
+        } else if (cursor_x - scroll < 0 && scroll < width_used) {
+            scroll = cursor_x;
+        }
+        // Also after bringing the cursor in from the left: a deletion can
+        // leave it there with the text ending inside the line.
+        if (reaches_end && width_used - scroll < width) scroll = width_used - width + 1;
     }
     scroll_ = std::max(0, scroll);
 

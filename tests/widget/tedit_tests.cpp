@@ -278,8 +278,9 @@ struct FieldWindow {
     }
 };
 
-// The field's state after each step of the script; a repaint follows
-// each, as on a screen, since QLineEdit scrolls only when it paints.
+// The field's state after each step of the script; repaints follow each,
+// as on a screen, since QLineEdit scrolls only when it paints. (It may
+// take two: one to bring the cursor into view, one to fill the view.)
 template <typename Field>
 QList<FieldState> Run(const QString& text, int cursor, const Script& script, const QFont& font) {
     FieldWindow<Field> w(text, cursor, font);
@@ -288,6 +289,7 @@ QList<FieldState> Run(const QString& text, int cursor, const Script& script, con
     w.field->repaint();
     for (const Step& step : script) {
         step.act(w.field);
+        w.field->repaint();
         w.field->repaint();
         states.append(StateOf(w.field));
     }
@@ -391,6 +393,9 @@ private slots:
         QTest::newRow("home, end and selecting to them")
             << "abc def" << 3
             << Script{home, end, Key(Qt::Key_Home, shift), Key(Qt::Key_End, shift), left};
+        QTest::newRow("deleting the scrolled end of a text")
+            << kLong << -1
+            << Script{Call([](auto* f) { f->setSelection(45, 9); }), del, Type("x")};
         QTest::newRow("home and end in a scrolled text")
             << kLong << 10 << Script{end, home, end, Key(Qt::Key_Home, shift)};
         QTest::newRow("left scrolls back through a long text") << kLong << -1 << times(70, left);
