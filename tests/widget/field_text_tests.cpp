@@ -63,11 +63,13 @@ private slots:
     // What ends a step: a cursor move, a selection, another kind of edit,
     // an undo; a paste (Separate) never joins or is joined.
     void stepBoundaries_data() {
-        QTest::addColumn<QString>("edits");  // t: type "x", b: Backspace, m: move left, s: select, p: paste "P", u: undo
+        // t: type "x", b: Backspace, m: move left, s: select nothing where
+        // the cursor is, p: paste "P", u: undo
+        QTest::addColumn<QString>("edits");
         QTest::addColumn<QStringList>("undone");
         QTest::newRow("typing") << "ttt" << QStringList{"ab"};
         QTest::newRow("a move splits typing") << "ttmt" << QStringList{"abxx", "ab"};
-        QTest::newRow("a selection splits typing") << "tts" "t" << QStringList{"abxx", "ab"};
+        QTest::newRow("a selection splits typing") << "ttst" << QStringList{"abxx", "ab"};
         QTest::newRow("backspaces after typing") << "ttbb" << QStringList{"abxx", "ab"};
         QTest::newRow("typing after backspaces") << "bbt" << QStringList{"", "ab"};
         QTest::newRow("a paste stands alone") << "tpt" << QStringList{"abxP", "abx", "ab"};
@@ -81,12 +83,24 @@ private slots:
         FieldText field = WithText(QStringLiteral("ab"), 2);
         for (const QChar edit : edits) {
             switch (edit.unicode()) {
-            case 't': field.Insert(QStringLiteral("x"), Kind::Typing); break;
-            case 'b': field.Remove(field.cursor() - 1, Kind::Erasing); break;
-            case 'm': field.MoveCursor(field.cursor() - 1, false); break;
-            case 's': field.Select(field.cursor(), field.cursor()); break;
-            case 'p': field.Insert(QStringLiteral("P"), Kind::Separate); break;
-            case 'u': field.Undo(); break;
+            case 't':
+                field.Insert(QStringLiteral("x"), Kind::Typing);
+                break;
+            case 'b':
+                field.Remove(field.cursor() - 1, Kind::Erasing);
+                break;
+            case 'm':
+                field.MoveCursor(field.cursor() - 1, false);
+                break;
+            case 's':
+                field.Select(field.cursor(), field.cursor());
+                break;
+            case 'p':
+                field.Insert(QStringLiteral("P"), Kind::Separate);
+                break;
+            case 'u':
+                field.Undo();
+                break;
             }
         }
         for (const QString& expected : undone) {

@@ -2,16 +2,18 @@
 // QLineEdit and on a TEdit of the same font and size must leave the same
 // text, cursor, selection and cursor rectangle after every step, and the
 // two must look the same pixel for pixel. Where the field means to differ
-// (its undo steps; Left and Right over a selection, which QLineEdit treats
-// the Windows way under this test platform's key bindings) its own
-// behaviour is tested directly. A text of 16 MB stays fully editable.
+// (its undo steps; deleting a word with a selection; Left and Right over a
+// selection, which QLineEdit treats the Windows way under this test
+// platform's key bindings; what an input method is told of a long text)
+// its own behaviour is tested directly. A text of 16 MB stays fully
+// editable.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDebug>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
@@ -56,7 +58,7 @@ Step Type(const QString& text) {
             const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
             const QString typed = text.mid(i, length);
             const char16_t c = typed[0].unicode();
-            const Qt::Key key = c >= 'a' && c <= 'z'   ? Qt::Key(Qt::Key_A + (c - 'a'))
+            const Qt::Key key = c >= 'a' && c <= 'z'  ? Qt::Key(Qt::Key_A + (c - 'a'))
                                 : c >= ' ' && c < 'a' ? Qt::Key(c)
                                                       : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, Focused(field), key, typed, Qt::NoModifier);
@@ -68,9 +70,8 @@ Step Type(const QString& text) {
 QPoint At(QWidget* field, int x) { return QPoint(x, field->height() / 2); }
 
 Step Click(int x, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    return {[=](QWidget* field) {
-        QTest::mouseClick(field, Qt::LeftButton, modifiers, At(field, x));
-    }};
+    return {
+        [=](QWidget* field) { QTest::mouseClick(field, Qt::LeftButton, modifiers, At(field, x)); }};
 }
 
 // What a window system sends for a double click: a click, then a press
@@ -169,23 +170,24 @@ void DragOver(QWidget* field, int x, const QMimeData* data) {
 
 Step Drop(int x, const QString& text) {
     return {[=](QWidget* field) {
-        QMimeData data;
-        data.setText(text);
-        DragOver(field, x, &data);
-        QDropEvent drop(At(field, x), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(field, &drop);
-    },
+                QMimeData data;
+                data.setText(text);
+                DragOver(field, x, &data);
+                QDropEvent drop(At(field, x), Qt::CopyAction, &data, Qt::LeftButton,
+                                Qt::NoModifier);
+                QApplication::sendEvent(field, &drop);
+            },
             false};
 }
 
 Step DragAcross(int x) {
     return {[=](QWidget* field) {
-        QMimeData data;
-        data.setText(QStringLiteral("dragged"));
-        DragOver(field, x, &data);
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(field, &leave);
-    },
+                QMimeData data;
+                data.setText(QStringLiteral("dragged"));
+                DragOver(field, x, &data);
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(field, &leave);
+            },
             false};
 }
 
@@ -225,16 +227,18 @@ struct FieldState {
 
 template <typename Field>
 FieldState StateOf(Field* field) {
-    return {field->text(),           field->cursorPosition(), field->hasSelectedText(),
-            field->selectedText(),   field->selectionStart(),
+    return {field->text(),
+            field->cursorPosition(),
+            field->hasSelectedText(),
+            field->selectedText(),
+            field->selectionStart(),
             field->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
             field->grab().toImage(),
             {field->inputMethodQuery(Qt::ImSurroundingText),
              field->inputMethodQuery(Qt::ImCursorPosition),
              field->inputMethodQuery(Qt::ImAnchorPosition),
              field->inputMethodQuery(Qt::ImCurrentSelection),
-             field->inputMethodQuery(Qt::ImAnchorRectangle),
-             field->inputMethodQuery(Qt::ImFont),
+             field->inputMethodQuery(Qt::ImAnchorRectangle), field->inputMethodQuery(Qt::ImFont),
              field->inputMethodQuery(Qt::ImEnabled)}};
 }
 
@@ -373,7 +377,8 @@ private slots:
 
         // Typing
         QTest::newRow("typing into an empty field") << "" << -1 << Script{Type("two words")};
-        QTest::newRow("typing in the middle") << "abef" << 2 << Script{Type("cd"), right, Type("!")};
+        QTest::newRow("typing in the middle")
+            << "abef" << 2 << Script{Type("cd"), right, Type("!")};
         QTest::newRow("typing over a selection")
             << "abcdef" << 1 << Script{shift_right, shift_right, Type("X"), Type("Y")};
         QTest::newRow("typing non-ASCII and a surrogate pair")
@@ -394,28 +399,31 @@ private slots:
             << "abc def" << 3
             << Script{home, end, Key(Qt::Key_Home, shift), Key(Qt::Key_End, shift), left};
         QTest::newRow("deleting the scrolled end of a text")
-            << kLong << -1
-            << Script{Call([](auto* f) { f->setSelection(45, 9); }), del, Type("x")};
+            << kLong << -1 << Script{Call([](auto* f) { f->setSelection(45, 9); }), del, Type("x")};
         QTest::newRow("home and end in a scrolled text")
             << kLong << 10 << Script{end, home, end, Key(Qt::Key_Home, shift)};
         QTest::newRow("left scrolls back through a long text") << kLong << -1 << times(70, left);
 
         // Word moves
-        QTest::newRow("ctrl+right over words and punctuation") << kWords << 0 << times(10, word_right);
-        QTest::newRow("ctrl+left over words and punctuation") << kWords << -1 << times(10, word_left);
+        QTest::newRow("ctrl+right over words and punctuation")
+            << kWords << 0 << times(10, word_right);
+        QTest::newRow("ctrl+left over words and punctuation")
+            << kWords << -1 << times(10, word_left);
         QTest::newRow("ctrl+shift+arrows select words")
             << kWords << 6
             << Script{Key(Qt::Key_Right, ctrl | shift), Key(Qt::Key_Right, ctrl | shift),
                       Key(Qt::Key_Left, ctrl | shift), Key(Qt::Key_Left, ctrl | shift),
                       Key(Qt::Key_Left, ctrl | shift)};
-        const QString symbols = QStringLiteral("a+b (c) \"d\" x_y 1.5e3 \\dir\\f ~t @u #v $w ?! ^&*");
+        const QString symbols =
+            QStringLiteral("a+b (c) \"d\" x_y 1.5e3 \\dir\\f ~t @u #v $w ?! ^&*");
         QTest::newRow("ctrl+right over symbols") << symbols << 0 << times(30, word_right);
         QTest::newRow("ctrl+left over symbols") << symbols << -1 << times(30, word_left);
         const QString foreign = u"naïve café, 東京タワー x\u00A0y \u3000z"_qs;
         QTest::newRow("ctrl+right over non-ASCII") << foreign << 0 << times(8, word_right);
         QTest::newRow("ctrl+left over non-ASCII") << foreign << -1 << times(8, word_left);
         const QString controls = u"ab\u0001cd\tef\u2028gh\uFFFCij\nkl"_qs;
-        QTest::newRow("ctrl+right over control characters") << controls << 0 << times(8, word_right);
+        QTest::newRow("ctrl+right over control characters")
+            << controls << 0 << times(8, word_right);
         QTest::newRow("ctrl+left over control characters") << controls << -1 << times(8, word_left);
 
         // Deleting
@@ -444,25 +452,28 @@ private slots:
             << kThumb + kKeycap << -1 << Script{left, left, right, backspace, home, del};
         QTest::newRow("hangul jamo")
             << u"\u1100\u1161\u11A8\u1100\u1161"_qs << -1 << Script{left, backspace, home, del};
-        QTest::newRow("indic conjunct") << u"क्षि क"_qs << -1 << Script{left, left, left, right, del};
+        QTest::newRow("indic conjunct")
+            << u"क्षि क"_qs << -1 << Script{left, left, left, right, del};
         QTest::newRow("line breaks shown as spaces")
             << "a\r\nb\nc" << -1 << Script{left, left, left, left, del, backspace};
 
         // Deleting words
         QTest::newRow("ctrl+backspace")
             << "foo bar.baz  qux" << -1 << times(5, Key(Qt::Key_Backspace, ctrl));
-        QTest::newRow("ctrl+delete") << "foo bar.baz  qux" << 0 << times(5, Key(Qt::Key_Delete, ctrl));
+        QTest::newRow("ctrl+delete")
+            << "foo bar.baz  qux" << 0 << times(5, Key(Qt::Key_Delete, ctrl));
 
         // Select All
-        QTest::newRow("ctrl+a, then typing") << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), Type("n")};
+        QTest::newRow("ctrl+a, then typing")
+            << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), Type("n")};
         QTest::newRow("ctrl+a, then backspace")
             << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), backspace};
 
         // Clicks; x counts from the field's left edge
         QTest::newRow("clicks across a short text")
             << "alpha beta gamma" << -1
-            << Script{Click(1), Click(5), Click(8), Click(30), Click(31), Click(33), Click(60),
-                      Click(80), Click(155)};
+            << Script{Click(1),  Click(5),  Click(8),  Click(30), Click(31),
+                      Click(33), Click(60), Click(80), Click(155)};
         QTest::newRow("clicks in a scrolled text")
             << kLong << -1 << Script{Click(1), Click(80), Click(158), home, Click(80), Click(158)};
         QTest::newRow("shift+click")
@@ -500,23 +511,23 @@ private slots:
 
         // The clipboard
         QTest::newRow("ctrl+c, ctrl+v")
-            << "abcdef" << 1
-            << Script{SetClipboard(""), shift_right, shift_right, Key(Qt::Key_C, ctrl), end,
-                      Key(Qt::Key_V, ctrl)};
-        QTest::newRow("ctrl+x")
-            << "abcdef" << 1
-            << Script{SetClipboard(""), shift_right, Key(Qt::Key_X, ctrl), end, Key(Qt::Key_V, ctrl)};
+            << "abcdef" << 1 << Script{SetClipboard(""),     shift_right, shift_right,
+                                       Key(Qt::Key_C, ctrl), end,         Key(Qt::Key_V, ctrl)};
+        QTest::newRow("ctrl+x") << "abcdef" << 1
+                                << Script{SetClipboard(""), shift_right, Key(Qt::Key_X, ctrl), end,
+                                          Key(Qt::Key_V, ctrl)};
         QTest::newRow("ctrl+insert, shift+insert, shift+delete")
             << "abcdef" << 1
-            << Script{SetClipboard(""), shift_right, Key(Qt::Key_Insert, ctrl),
-                      Key(Qt::Key_Delete, shift), end, Key(Qt::Key_Insert, shift)};
+            << Script{SetClipboard(""),           shift_right, Key(Qt::Key_Insert, ctrl),
+                      Key(Qt::Key_Delete, shift), end,         Key(Qt::Key_Insert, shift)};
         QTest::newRow("pasting nothing over a selection")
             << "abcdef" << 1 << Script{SetClipboard(""), shift_right, Key(Qt::Key_V, ctrl)};
         QTest::newRow("pasting a line break")
             << "ab" << 1 << Script{SetClipboard("1\n2\t3"), Key(Qt::Key_V, ctrl), left};
         QTest::newRow("typing on the keypad")
-            << "" << -1 << Script{Key(Qt::Key_5, Qt::KeypadModifier), Key(Qt::Key_Period, Qt::KeypadModifier),
-                                  Key(Qt::Key_Home, Qt::KeypadModifier)};
+            << "" << -1
+            << Script{Key(Qt::Key_5, Qt::KeypadModifier), Key(Qt::Key_Period, Qt::KeypadModifier),
+                      Key(Qt::Key_Home, Qt::KeypadModifier)};
 
         // Dragging the mouse out of the field
         QTest::newRow("a drag out below") << kWords << 8 << Script{DragOut(40, 60, 30)};
@@ -535,12 +546,16 @@ private slots:
             << Script{Call([](auto* f) { f->insert(QStringLiteral("XY")); }),
                       Call([](auto* f) { f->setText(QStringLiteral("new")); }),
                       Call([](auto* f) { f->setCursorPosition(1); }),
-                      Call([](auto* f) { f->insert(QString()); }), Call([](auto* f) { f->clear(); })};
+                      Call([](auto* f) { f->insert(QString()); }),
+                      Call([](auto* f) { f->clear(); })};
         QTest::newRow("selectAll, deselect, del, backspace")
             << "abcdef" << 2
-            << Script{Call([](auto* f) { f->selectAll(); }), Call([](auto* f) { f->deselect(); }),
-                      Call([](auto* f) { f->del(); }), Call([](auto* f) { f->backspace(); }),
-                      Call([](auto* f) { f->setSelection(0, 2); }), Call([](auto* f) { f->del(); })};
+            << Script{Call([](auto* f) { f->selectAll(); }),
+                      Call([](auto* f) { f->deselect(); }),
+                      Call([](auto* f) { f->del(); }),
+                      Call([](auto* f) { f->backspace(); }),
+                      Call([](auto* f) { f->setSelection(0, 2); }),
+                      Call([](auto* f) { f->del(); })};
         QTest::newRow("setText to the same text")
             << "abcdef" << 2 << Script{Call([](auto* f) { f->setText(f->text()); })};
 
@@ -551,7 +566,8 @@ private slots:
             << kLong << 0 << Script{Resize(60, FieldHeight()), end, Resize(200, FieldHeight())};
         QTest::newRow("taller and shorter")
             << "3.84" << -1 << Script{Resize(kFieldWidth, 40), Resize(kFieldWidth, 16)};
-        QTest::newRow("a larger font") << kWords << 10 << Script{SetPointSize(14), end, SetPointSize(7)};
+        QTest::newRow("a larger font")
+            << kWords << 10 << Script{SetPointSize(14), end, SetPointSize(7)};
 
         // Focus
         const Step tab = Key(Qt::Key_Tab), backtab = Key(Qt::Key_Tab, shift);
@@ -591,8 +607,9 @@ private slots:
         QTest::newRow("left from the end") << numbers << -1 << Script(40, left);
         QTest::newRow("right from the start") << numbers << 0 << Script(40, right);
         QTest::newRow("words from the middle")
-            << words << 10000 << Script{Key(Qt::Key_Right, ctrl), Key(Qt::Key_Right, ctrl),
-                                        Key(Qt::Key_Left, ctrl), Key(Qt::Key_Left, ctrl | shift)};
+            << words << 10000
+            << Script{Key(Qt::Key_Right, ctrl), Key(Qt::Key_Right, ctrl), Key(Qt::Key_Left, ctrl),
+                      Key(Qt::Key_Left, ctrl | shift)};
         QTest::newRow("typing and erasing in the middle")
             << words << 10000 << Script{Type("abc"), Key(Qt::Key_Backspace), Key(Qt::Key_Delete)};
         QTest::newRow("typing past the right edge in the middle")
@@ -632,7 +649,8 @@ private slots:
         QTest::newRow("scrolled to a selection at the end") << kLong << -1 << 70 << 5 << true;
         QTest::newRow("disabled") << "3.84" << -1 << 1 << 2 << false;
         QTest::newRow("fallback fonts") << u"東京 क्षि ไทย "_qs + kGrin << -1 << 0 << 0 << true;
-        QTest::newRow("control characters") << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
+        QTest::newRow("control characters")
+            << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
     }
 
     void looksAsQLineEdit() {
@@ -680,8 +698,8 @@ private slots:
         QTest::newRow("a selection") << "abc" << Script{Key(Qt::Key_Left, Qt::ShiftModifier)} << "";
         QTest::newRow("all selected") << "abc" << Script{Key(Qt::Key_A, Qt::ControlModifier)} << "";
         QTest::newRow("after an edit") << "abc" << Script{Type("d")} << "";
-        QTest::newRow("after an undo") << "abc" << Script{Type("d"), Key(Qt::Key_Z, Qt::ControlModifier)}
-                                       << "";
+        QTest::newRow("after an undo")
+            << "abc" << Script{Type("d"), Key(Qt::Key_Z, Qt::ControlModifier)} << "";
     }
 
     void contextMenuAsQLineEdit() {
@@ -799,11 +817,11 @@ private slots:
         QTest::addColumn<QStringList>("undone");  // the text after each Ctrl+Z
         QTest::addColumn<QString>("selected");    // after the last
         const Step paste = Key(Qt::Key_V, Qt::ControlModifier);
-        QTest::newRow("typing is one step") << "" << -1 << Script{Type("abc def")}
-                                            << QStringList{""} << "";
+        QTest::newRow("typing is one step")
+            << "" << -1 << Script{Type("abc def")} << QStringList{""} << "";
         QTest::newRow("a cursor move splits typing")
-            << "" << -1 << Script{Type("ab"), Key(Qt::Key_Left), Type("c")}
-            << QStringList{"ab", ""} << "";
+            << "" << -1 << Script{Type("ab"), Key(Qt::Key_Left), Type("c")} << QStringList{"ab", ""}
+            << "";
         QTest::newRow("backspaces are one step")
             << "abcdef" << -1 << Script{Type("g"), Key(Qt::Key_Backspace), Key(Qt::Key_Backspace)}
             << QStringList{"abcdefg", "abcdef"} << "";
@@ -886,8 +904,9 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, field_takes_it);
         FieldWindow<TEdit> w(QStringLiteral("abc def"), 3);
-        QShortcut shortcut(QKeySequence(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))),
-                           &w.window);
+        QShortcut shortcut(
+            QKeySequence(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))),
+            &w.window);
         QSignalSpy fired(&shortcut, &QShortcut::activated);
         QTest::keyClick(w.field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(fired.count(), field_takes_it ? 0 : 1);
@@ -950,7 +969,8 @@ private slots:
         QVERIFY(around.size() < 10000 && at > 0 && at < around.size());
         QCOMPARE(around, field->text().mid(middle + 3 - at, around.size()));
         QCOMPARE(field->inputMethodQuery(Qt::ImTextBeforeCursor).toString(), around.left(at));
-        QVERIFY(around.mid(at).startsWith(field->inputMethodQuery(Qt::ImTextAfterCursor).toString()));
+        QVERIFY(
+            around.mid(at).startsWith(field->inputMethodQuery(Qt::ImTextAfterCursor).toString()));
         QCOMPARE(field->inputMethodQuery(Qt::ImAbsolutePosition).toInt(), middle + 3);
         QCOMPARE(field->inputMethodQuery(Qt::ImAnchorPosition).toInt(), at);
         QTest::keyClick(field, Qt::Key_Right, Qt::ControlModifier);
@@ -1039,8 +1059,9 @@ private:
                      step + ": cursor " + QByteArray::number(seen[i].cursor) + ", QLineEdit's " +
                          QByteArray::number(expected[i].cursor));
             QVERIFY2(seen[i].has_selection == expected[i].has_selection, step);
-            QVERIFY2(seen[i].selected == expected[i].selected, step + ": " + seen[i].selected.toUtf8() +
-                                                                   " | " + expected[i].selected.toUtf8());
+            QVERIFY2(
+                seen[i].selected == expected[i].selected,
+                step + ": " + seen[i].selected.toUtf8() + " | " + expected[i].selected.toUtf8());
             QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
             QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
             for (int q = 0; same_input_method && q < seen[i].input_method.size(); ++q) {
@@ -1055,12 +1076,12 @@ private:
         }
     }
 
-
     // The cursor's line is inside the field.
     static bool CursorInView(TEdit* field) {
         const QRect cursor = field->cursorRect();
         const int x = cursor.x() + 5;
-        return x >= 2 && x <= field->width() - 3 && field->rect().contains(QPoint(x, cursor.center().y()));
+        return x >= 2 && x <= field->width() - 3 &&
+               field->rect().contains(QPoint(x, cursor.center().y()));
     }
 
     // A menu's entries as text, "-" for a separator, disabled ones marked.

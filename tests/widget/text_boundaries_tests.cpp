@@ -37,18 +37,23 @@ private slots:
         QTest::newRow("symbols") << "a+b (c) \"d\" x_y 1.5e3 \\dir\\f ~t @u #v $w ?! ^&*" << true;
         QTest::newRow("non-ASCII") << u"naïve café, 東京タワー x\u00A0y \u3000z"_qs << true;
         QTest::newRow("control characters") << u"ab\u0001cd\tef\u2028gh\uFFFCij\r\nkl\n"_qs << true;
-        QTest::newRow("surrogate pairs") << QString::fromUtf16(u"a\U0001F600b \U0001D11E\U0001D11F") << true;
+        QTest::newRow("surrogate pairs")
+            << QString::fromUtf16(u"a\U0001F600b \U0001D11E\U0001D11F") << true;
         QTest::newRow("combining marks") << u"e\u0301a\u0308\u0323 x\u0301\u0302\u0303"_qs << true;
         QTest::newRow("emoji sequences")
-            << QString::fromUtf16(u"x\U0001F468\u200D\U0001F469\u200D\U0001F467y\U0001F44D\U0001F3FD"
-                                  u"1\uFE0F\u20E3") << true;
+            << QString::fromUtf16(
+                   u"x\U0001F468\u200D\U0001F469\u200D\U0001F467y\U0001F44D\U0001F3FD"
+                   u"1\uFE0F\u20E3")
+            << true;
         QTest::newRow("hangul jamo and indic") << u"\u1100\u1161\u11A8\u1100\u1161 क्षि"_qs << true;
         // Longer than the stretch looked at around a position: whole flags
         // still pair up from the start of the run, as seen from every place
         // the cursor may stand. (From the middle of a flag the stretch
         // would begin in another flag and pair wrongly.)
-        QTest::newRow("forty flags") << "x" + Repeated(QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), 40) << false;
-        QTest::newRow("long words") << Repeated("0123456789", 30) + " " + Repeated("ab.", 60) << true;
+        QTest::newRow("forty flags")
+            << "x" + Repeated(QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), 40) << false;
+        QTest::newRow("long words")
+            << Repeated("0123456789", 30) + " " + Repeated("ab.", 60) << true;
     }
 
     void asQTextLayout() {
@@ -81,7 +86,8 @@ private slots:
         QTest::newRow("combining marks") << "a" + Repeated(u"\u0301"_qs, 150) + "b";
         QTest::newRow("combining marks outside the BMP")
             << "a" + Repeated(QString::fromUtf16(u"\U0001D165"), 100) + "b";
-        QTest::newRow("emoji joined") << Repeated(QString::fromUtf16(u"\U0001F468\u200D"), 60) + "b";
+        QTest::newRow("emoji joined")
+            << Repeated(QString::fromUtf16(u"\U0001F468\u200D"), 60) + "b";
     }
 
     void overlongClusters() {
