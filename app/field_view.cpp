@@ -16,16 +16,11 @@ namespace {
 constexpr int kWholeTextLimit = 4096;
 constexpr int kContext = 2048;
 
-// Control characters, line and paragraph separators and the object
-// replacement character would show as boxes or break the line; they are
-// drawn as spaces. The text itself keeps them.
+// The text itself keeps the characters drawn as spaces.
 QString Displayed(QStringView text) {
     QString shown = text.toString();
     for (QChar& c : shown) {
-        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
-            c = u' ';
-        }
+        if (app::IsShownAsSpace(c)) c = u' ';
     }
     return shown;
 }
@@ -42,6 +37,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
                        int width) {
     const int size = int(text.size());
     const bool was_whole = whole_;
+    bool jumped_forward = false;
     cursor_ = std::clamp(cursor, 0, size);
     preedit_size_ = int(preedit.size());
     preedit_cursor_ = preedit_cursor;
@@ -54,7 +50,10 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         int to = std::max(first_visible_, cursor_);
         // The cursor jumped far from the view (Home, End, a click after
         // Select All): the old view has nothing to do with the new one.
+        // Coming from the left, the cursor enters the view at its right
+        // edge, as Qt's fields scroll to it; from the right, at its left.
         if (to - from > kContext) {
+            jumped_forward = cursor_ > first_visible_;
             from = to = cursor_;
             first_visible_ = cursor_;
             first_visible_hidden_ = 0;
@@ -69,18 +68,22 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     // a stretch keeps the character at the left edge.
     int scroll = was_whole && whole_ ? qRound(scroll_)
                                      : qRound(StretchX(first_visible_) + first_visible_hidden_);
+    if (jumped_forward) scroll -= width;
     const int cursor_x = qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_));
     const bool reaches_end = end_ == size;
     const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth()) + 1
                                        : std::numeric_limits<int>::max();
     if (whole_ && width_used <= width) {
         scroll = 0;
-    } else if (cursor_x - scroll >= width) {
-        scroll = cursor_x - width + 1;
-    } else if (cursor_x - scroll < 0 && scroll < width_used) {
-        scroll = cursor_x;
-    } else if (reaches_end && width_used - scroll < width) {
-        scroll = width_used - width + 1;
+    } else {
+        if (cursor_x - scroll >= width) {
+            scroll = cursor_x - width + 1;
+        } else if (cursor_x - scroll < 0 && scroll < width_used) {
+            scroll = cursor_x;
+        }
+        // Also after bringing the cursor in from the left: a deletion can
+        // leave it there with the text ending inside the line.
+        if (reaches_end && width_used - scroll < width) scroll = width_used - width + 1;
     }
     scroll_ = std::max(0, scroll);
 
@@ -120,11 +123,13 @@ qreal FieldView::StretchX(int position) const {
     return layout_.lineAt(0).cursorToX(at);
 }
 
-qreal FieldView::XOf(int position) const { return StretchX(position) - scroll_; }
+int FieldView::XOf(int position) const { return qRound(StretchX(position)) - int(scroll_); }
 
-qreal FieldView::CursorX() const {
-    return layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) - scroll_;
+int FieldView::CursorX() const {
+    return qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_)) - int(scroll_);
 }
+
+qreal FieldView::LineHeight() const { return layout_.lineAt(0).height(); }
 
 int FieldView::PositionAt(qreal x) const {
     const int at = layout_.lineAt(0).xToCursor(x + scroll_, QTextLine::CursorBetweenCharacters);

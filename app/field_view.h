@@ -36,11 +36,15 @@ public:
 
     // The text position drawn nearest to `x` (the line's left edge is 0).
     int PositionAt(qreal x) const;
-    // Where `position` is drawn (the line's left edge is 0); positions
+    // Where `position` is drawn (the line's left edge is 0), rounded to a
+    // pixel before the scroll is taken off, as Qt's fields do; positions
     // outside the laid-out stretch are far outside the line.
-    qreal XOf(int position) const;
+    int XOf(int position) const;
     // The cursor's x, inside the preedit text while there is one.
-    qreal CursorX() const;
+    int CursorX() const;
+    // The laid-out line's height, taller than the font's where a fallback
+    // font for some characters is.
+    qreal LineHeight() const;
     // How far the line's first baseline lies below the font's ascent, when
     // a fallback font for some characters is taller.
     int ExtraAscent() const;

@@ -81,7 +81,8 @@ bool IsEditingKey(const QKeyEvent* event) {
     for (const QKeySequence::StandardKey key : kKeys) {
         if (event->matches(key)) return true;
     }
-    return false;
+    // Backspace with any modifiers erases (see ProcessKey).
+    return event->key() == Qt::Key_Backspace;
 }
 
 QString MenuText(const char* text, QKeySequence::StandardKey key) {
@@ -300,21 +301,24 @@ QRect TEdit::LineRect() const {
                  contents.width() - 2 * kHorizontalMargin, height);
 }
 
-QRect TEdit::cursorRect() const {
+QRect TEdit::cursorRect() const { return CursorRectAt(view_.CursorX()); }
+
+// A cursor's rectangle at `x` on the line, with room around it, over the
+// laid-out line's height.
+QRect TEdit::CursorRectAt(int x) const {
     const QRect line = LineRect();
-    const int x = line.x() + qRound(view_.CursorX());
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return QRect(x - 5, line.y() - view_.ExtraAscent(), width + 9, line.height() + 1);
+    return QRect(line.x() + x - 5, line.y() - view_.ExtraAscent(), width + 9,
+                 int(view_.LineHeight() + 1));
 }
 
 QRect TEdit::characterRect(int position) const {
     const QRect line = LineRect();
-    const qreal left = view_.XOf(position);
-    const qreal right = view_.XOf(app::NextCursorPosition(text_.text(), position));
     // Both edges rounded alike, so that neighbouring characters' rectangles
     // meet without overlapping.
-    return QRect(line.x() + qRound(left), line.y(), std::max(0, qRound(right) - qRound(left)),
-                 line.height());
+    const int left = view_.XOf(position);
+    const int right = view_.XOf(app::NextCursorPosition(text_.text(), position));
+    return QRect(line.x() + left, line.y(), std::max(0, right - left), line.height());
 }
 
 int TEdit::positionAt(const QPoint& point) const {
@@ -346,7 +350,7 @@ QSize TEdit::minimumSizeHint() const {
 
 bool TEdit::CursorVisible() const {
     if (drop_cursor_shown_) return true;
-    if (!hasFocus() || !blink_on_ || preedit_hides_cursor_) return false;
+    if (!focused_ || !blink_on_ || preedit_hides_cursor_) return false;
     if (!text_.hasSelection()) return true;
     QStyleOptionFrame option;
     InitStyleOption(&option);
@@ -397,7 +401,7 @@ void TEdit::changeEvent(QEvent* event) {
 void TEdit::RestartBlinking() {
     blink_on_ = true;
     const int period = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && period >= 2) {
+    if (focused_ && period >= 2) {
         blink_timer_.start(period / 2, this);
     } else {
         blink_timer_.stop();
@@ -577,11 +581,8 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
         return isEnabled();
     case Qt::ImCursorRectangle:
         return cursorRect();
-    case Qt::ImAnchorRectangle: {
-        const QRect line = LineRect();
-        const int x = line.x() + qRound(view_.XOf(text_.anchor()));
-        return QRect(x - 5, line.y(), 10, line.height() + 1);
-    }
+    case Qt::ImAnchorRectangle:
+        return text_.hasSelection() ? CursorRectAt(view_.XOf(text_.anchor())) : cursorRect();
     case Qt::ImFont:
         return font();
     case Qt::ImAbsolutePosition:
@@ -618,6 +619,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
         !text_.hasSelection()) {
         selectAll();
     }
+    focused_ = true;
     RestartBlinking();
     QWidget::focusInEvent(event);
 }
@@ -627,6 +629,7 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
     // focus to another window or to a menu of the field's own.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+    focused_ = false;
     blink_timer_.stop();
     update();
     QWidget::focusOutEvent(event);
@@ -635,8 +638,9 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 // ---------------------------------------------------------------- mouse
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) return;
     const QPoint point = event->position().toPoint();
+    press_point_ = point;
+    if (event->button() == Qt::RightButton) return;
     if (triple_click_timer_.isActive() &&
         (point - triple_click_point_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
@@ -646,9 +650,18 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        MoveCursor(positionAt(event->position().toPoint()), true);
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint point = event->position().toPoint();
+    // Dragging well below the line selects to the end, well above it to
+    // the start, as in Qt's fields.
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    int position = positionAt(point);
+    if (threshold > 0 && point.y() > press_point_.y() + threshold) {
+        position = text_.size();
+    } else if (threshold > 0 && point.y() + threshold < press_point_.y()) {
+        position = 0;
     }
+    MoveCursor(position, true);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -731,9 +744,9 @@ void TEdit::dropEvent(QDropEvent* event) {
         update();
         return;
     }
+    // Text comes only from other widgets and programs, as the field starts
+    // no drags: it goes in at the drop point, the cursor after it, as typed.
     MoveCursor(positionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
-    const int start = text_.cursor();
     insert(dropped);
-    setSelection(start, int(dropped.size()));
 }

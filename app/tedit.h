@@ -102,6 +102,7 @@ private:
     void InitStyleOption(QStyleOptionFrame* option) const;
     // The rectangle the text line occupies, in the field's coordinates.
     QRect LineRect() const;
+    QRect CursorRectAt(int x) const;
     QMenu* CreateContextMenu();
 
     // Every change of text, cursor or selection goes through Edit: it runs
@@ -127,8 +128,13 @@ private:
     QList<QTextLayout::FormatRange> preedit_formats_;
     int preedit_cursor_ = 0;
     bool preedit_hides_cursor_ = false;
+    // Between a focus-in and a focus-out event. A popup menu takes the
+    // keyboard with a focus-out event while the field keeps the focus; the
+    // cursor goes until the menu closes.
+    bool focused_ = false;
     bool blink_on_ = true;
     QBasicTimer blink_timer_;
+    QPoint press_point_;
     QBasicTimer triple_click_timer_;
     QPoint triple_click_point_;
     bool drop_cursor_shown_ = false;

@@ -12,15 +12,30 @@ namespace {
 // split between code points instead.
 constexpr int kReach = 64;
 
-// A boundary finder over the stretch of `text` within kReach of `position`.
-// Its first position counts as a boundary only where the text starts.
+bool SplitsSurrogatePair(const QString& text, int position) {
+    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
+           text[position].isLowSurrogate();
+}
+
+// The stretch of `text` from `start` to `end` as the field shows it.
+QString Shown(const QString& text, int start, int end) {
+    QString shown = text.mid(start, end - start);
+    for (QChar& c : shown) {
+        if (IsShownAsSpace(c)) c = u' ';
+    }
+    return shown;
+}
+
+// A boundary finder over the stretch of `text` within kReach of `position`,
+// as shown: a carriage return and line feed are two spaces there, not one
+// character. Its first position counts as a boundary only where the text
+// starts.
 class NearbyGraphemes {
 public:
     NearbyGraphemes(const QString& text, int position)
-        : start_(std::max(0, position - kReach)),
-          end_(std::min<int>(text.size(), position + kReach)),
-          finder_(QTextBoundaryFinder::Grapheme, QStringView(text).sliced(start_, end_ - start_)) {
-    }
+        : start_(WholeCodePoint(text, std::max(0, position - kReach), -1)),
+          end_(WholeCodePoint(text, std::min<int>(text.size(), position + kReach), 1)),
+          finder_(QTextBoundaryFinder::Grapheme, Shown(text, start_, end_)) {}
 
     // The boundary found from `position` in the given direction, or -1 when
     // the stretch ends first.
@@ -40,15 +55,18 @@ public:
     }
 
 private:
+    // `position`, or one unit further in `direction` if it splits a
+    // surrogate pair: a stretch that starts inside a character would see
+    // the characters after it wrongly (a run of flags would pair up
+    // differently).
+    static int WholeCodePoint(const QString& text, int position, int direction) {
+        return SplitsSurrogatePair(text, position) ? position + direction : position;
+    }
+
     int start_;
     int end_;
     QTextBoundaryFinder finder_;
 };
-
-bool SplitsSurrogatePair(const QString& text, int position) {
-    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
-           text[position].isLowSurrogate();
-}
 
 // The punctuation a word move treats as a word of its own.
 bool IsWordSeparator(QChar c) {
@@ -56,14 +74,21 @@ bool IsWordSeparator(QChar c) {
     case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':':
     case ';': case '-': case '<': case '>': case '[': case ']': case '(': case ')':
     case '{': case '}': case '=': case '/': case '+': case '%': case '&': case '^':
-    case '*': case '\'': case '"': case '`': case '~': case '|':
+    case '*': case '\'': case '"': case '`': case '~': case '|': case '\\':
         return true;
     default:
         return false;
     }
 }
 
+bool IsSpace(QChar c) { return c.isSpace() || IsShownAsSpace(c); }
+
 }  // namespace
+
+bool IsShownAsSpace(QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
+}
 
 int NextCursorPosition(const QString& text, int position) {
     if (position >= text.size()) return int(text.size());
@@ -94,20 +119,20 @@ int NextWordPosition(const QString& text, int position) {
     if (position < size && IsWordSeparator(text[position])) {
         while (position < size && IsWordSeparator(text[position])) ++position;
     } else {
-        while (position < size && !text[position].isSpace() && !IsWordSeparator(text[position])) {
+        while (position < size && !IsSpace(text[position]) && !IsWordSeparator(text[position])) {
             ++position;
         }
     }
-    while (position < size && text[position].isSpace()) ++position;
+    while (position < size && IsSpace(text[position])) ++position;
     return position;
 }
 
 int PreviousWordPosition(const QString& text, int position) {
-    while (position > 0 && text[position - 1].isSpace()) --position;
+    while (position > 0 && IsSpace(text[position - 1])) --position;
     if (position > 0 && IsWordSeparator(text[position - 1])) {
         while (position > 0 && IsWordSeparator(text[position - 1])) --position;
     } else {
-        while (position > 0 && !text[position - 1].isSpace() &&
+        while (position > 0 && !IsSpace(text[position - 1]) &&
                !IsWordSeparator(text[position - 1])) {
             --position;
         }

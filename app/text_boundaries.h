@@ -8,6 +8,12 @@
 
 namespace app {
 
+// Control characters, line and paragraph separators and the object
+// replacement character would show as boxes or break the line; a field
+// draws them as spaces, and its cursor and word moves treat them as the
+// spaces they look like.
+bool IsShownAsSpace(QChar c);
+
 // The next or previous place between two grapheme clusters (what a reader
 // sees as one character): the cursor never stands inside one.
 int NextCursorPosition(const QString& text, int position);
