@@ -297,7 +297,8 @@ QRect TEdit::LineRect() const {
     InitStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     const int height = fontMetrics().height();
-    return QRect(contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+    return QRect(contents.x() + kHorizontalMargin,
+                 contents.y() + (contents.height() - height + 1) / 2,
                  contents.width() - 2 * kHorizontalMargin, height);
 }
 
@@ -329,7 +330,8 @@ QSize TEdit::sizeHint() const {
     ensurePolished();
     const QFontMetrics metrics(font());
     const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const int height = std::max(metrics.height(), std::max(14, icon_size - 2)) + 2 * kVerticalMargin;
+    const int height =
+        std::max(metrics.height(), std::max(14, icon_size - 2)) + 2 * kVerticalMargin;
     const int width = metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin;
     QStyleOptionFrame option;
     InitStyleOption(&option);
@@ -485,9 +487,9 @@ bool TEdit::ProcessKey(QKeyEvent* event) {
         MoveCursor(int(text.size()), true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
         // With a selection, Right goes to its end rather than one further.
-        MoveCursor(text_.hasSelection() ? text_.selectionEnd()
-                                        : app::NextCursorPosition(text, cursor),
-                   false);
+        MoveCursor(
+            text_.hasSelection() ? text_.selectionEnd() : app::NextCursorPosition(text, cursor),
+            false);
     } else if (event->matches(QKeySequence::SelectNextChar)) {
         MoveCursor(app::NextCursorPosition(text, cursor), true);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
@@ -693,10 +695,10 @@ QMenu* TEdit::CreateContextMenu() {
         connect(action, &QAction::triggered, this, slot);
     };
     const bool selection = text_.hasSelection();
-    add(QT_TRANSLATE_NOOP("QLineEdit", "&Undo"), QKeySequence::Undo, "edit-undo",
-        isUndoAvailable(), &TEdit::undo);
-    add(QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QKeySequence::Redo, "edit-redo",
-        isRedoAvailable(), &TEdit::redo);
+    add(QT_TRANSLATE_NOOP("QLineEdit", "&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
+        &TEdit::undo);
+    add(QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
+        &TEdit::redo);
     menu->addSeparator();
     add(QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"), QKeySequence::Cut, "edit-cut", selection,
         &TEdit::cut);

@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -70,15 +71,8 @@ private:
 
 // The punctuation a word move treats as a word of its own.
 bool IsWordSeparator(QChar c) {
-    switch (c.unicode()) {
-    case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':':
-    case ';': case '-': case '<': case '>': case '[': case ']': case '(': case ')':
-    case '{': case '}': case '=': case '/': case '+': case '%': case '&': case '^':
-    case '*': case '\'': case '"': case '`': case '~': case '|': case '\\':
-        return true;
-    default:
-        return false;
-    }
+    static constexpr std::u16string_view kSeparators = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
+    return kSeparators.find(c.unicode()) != std::u16string_view::npos;
 }
 
 bool IsSpace(QChar c) { return c.isSpace() || IsShownAsSpace(c); }
