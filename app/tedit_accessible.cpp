@@ -50,8 +50,17 @@ private:
 using BoundarySearch = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
                                                              int*, int*) const;
 
+// Whether Qt's search for `boundary_type` has to see the whole text: a
+// line or paragraph ends only at a line break, wherever that is.
+bool NeedsWholeText(QAccessible::TextBoundaryType boundary_type) {
+    return boundary_type == QAccessible::LineBoundary ||
+           boundary_type == QAccessible::ParagraphBoundary ||
+           boundary_type == QAccessible::NoBoundary;
+}
+
 // Runs Qt's boundary search for `offset` on the stretch of `text` within
-// reach of it; offsets found come back in the whole text's terms.
+// reach of it, or on the whole text where the search needs it; offsets
+// found come back in the whole text's terms.
 QString SearchNearby(BoundarySearch search, const QString& text, int offset,
                      QAccessible::TextBoundaryType boundary_type, int* start_offset,
                      int* end_offset) {
@@ -61,22 +70,17 @@ QString SearchNearby(BoundarySearch search, const QString& text, int offset,
         *start_offset = *end_offset = -1;
         return {};
     }
-    const int from = CursorPositionAtOrBefore(text, std::max(0, offset - kBoundaryReach));
-    const int to =
-        std::max(offset, CursorPositionAtOrBefore(text, std::min(size, offset + kBoundaryReach)));
+    const bool whole = NeedsWholeText(boundary_type);
+    const int from =
+        whole ? 0 : CursorPositionAtOrBefore(text, std::max(0, offset - kBoundaryReach));
+    const int to = whole ? size
+                         : std::max(offset, CursorPositionAtOrBefore(
+                                                text, std::min(size, offset + kBoundaryReach)));
     const TextStretch stretch(text.mid(from, to - from));
     QString found = (stretch.*search)(offset - from, boundary_type, start_offset, end_offset);
     if (*start_offset >= 0) *start_offset += from;
     if (*end_offset >= 0) *end_offset += from;
     return found;
-}
-
-// Whether Qt's search for `boundary_type` has to see the whole text: a
-// line or paragraph ends only at a line break, wherever that is.
-bool NeedsWholeText(QAccessible::TextBoundaryType boundary_type) {
-    return boundary_type == QAccessible::LineBoundary ||
-           boundary_type == QAccessible::ParagraphBoundary ||
-           boundary_type == QAccessible::NoBoundary;
 }
 
 }  // namespace
@@ -199,35 +203,23 @@ QString TEditAccessible::attributes(int /*offset*/, int* start_offset, int* end_
 
 QString TEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary_type,
                                           int* start_offset, int* end_offset) const {
-    if (offset == -2) offset = cursorPosition();
-    if (NeedsWholeText(boundary_type)) {
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundary_type, start_offset,
-                                                          end_offset);
-    }
-    return SearchNearby(&QAccessibleTextInterface::textBeforeOffset, field()->text(), offset,
-                        boundary_type, start_offset, end_offset);
+    return SearchNearby(&QAccessibleTextInterface::textBeforeOffset, field()->text(),
+                        offset == -2 ? cursorPosition() : offset, boundary_type, start_offset,
+                        end_offset);
 }
 
 QString TEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary_type,
                                          int* start_offset, int* end_offset) const {
-    if (offset == -2) offset = cursorPosition();
-    if (NeedsWholeText(boundary_type)) {
-        return QAccessibleTextInterface::textAfterOffset(offset, boundary_type, start_offset,
-                                                         end_offset);
-    }
-    return SearchNearby(&QAccessibleTextInterface::textAfterOffset, field()->text(), offset,
-                        boundary_type, start_offset, end_offset);
+    return SearchNearby(&QAccessibleTextInterface::textAfterOffset, field()->text(),
+                        offset == -2 ? cursorPosition() : offset, boundary_type, start_offset,
+                        end_offset);
 }
 
 QString TEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary_type,
                                       int* start_offset, int* end_offset) const {
-    if (offset == -2) offset = cursorPosition();
-    if (NeedsWholeText(boundary_type)) {
-        return QAccessibleTextInterface::textAtOffset(offset, boundary_type, start_offset,
-                                                      end_offset);
-    }
-    return SearchNearby(&QAccessibleTextInterface::textAtOffset, field()->text(), offset,
-                        boundary_type, start_offset, end_offset);
+    return SearchNearby(&QAccessibleTextInterface::textAtOffset, field()->text(),
+                        offset == -2 ? cursorPosition() : offset, boundary_type, start_offset,
+                        end_offset);
 }
 
 void TEditAccessible::deleteText(int start_offset, int end_offset) {
