@@ -2,9 +2,11 @@
 // "Calc" and the error box: the field's text to UTF-8, the failing
 // conversion with its message, the "." rule and the short form the box
 // shows. chisq-bench-paste-to-box measures the whole wait in the window.
+#include <QByteArray>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <string>
+#include <string_view>
 
 #include "app/calculation.h"
 #include "app/error_text.h"
@@ -24,7 +26,8 @@ void BM_HugePasteToShownMessage(benchmark::State& state) {
     const QString field = piece.repeated(state.range(0) / piece.size());
     for (auto _ : state) {
         try {
-            app::Calculate(field.toStdString(), "1");
+            const QByteArray chi = field.toUtf8();
+            app::Calculate(std::string_view(chi.constData(), chi.size()), "1");
         } catch (const rt::Exception& error) {
             const std::string& message = error.Message();
             const QString shown =
