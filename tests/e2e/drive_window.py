@@ -9,10 +9,12 @@ clipboard (xclip). Nothing here needs a display of its own.
     drive_window.py --program build/app/chisq-calc --artifacts DIR SCENARIO
         [--low-count-limit-program build/tests/e2e/low-count-limit/chisq-calc]
     drive_window.py --program build/app/chisq-calc measure [RUNS]
+    drive_window.py --program build/app/chisq-calc measure_paste [RUNS]
 
 `measure` prints the time from the program's start to its window being
-shown and the resident memory of the running program; it is a measurement,
-not a test.
+shown and the resident memory of the running program; `measure_paste` the
+time from Ctrl+V with 16 MB of digits on the clipboard, through a click on
+"Calc", to the error box on screen. They are measurements, not tests.
 """
 import argparse
 import os
@@ -609,13 +611,35 @@ def measure(program, runs):
                                  statistics.median(proportional)))
 
 
+def measure_paste(program, runs):
+    """Ctrl+V of 16 MB into the chi-square field, a click on "Calc", the
+    error box: the wall time, xdotool's own start-ups included."""
+    waits = []
+    with tempfile.TemporaryDirectory() as workdir, Desktop(workdir) as desktop:
+        desktop.set_clipboard("9" * (16 << 20))
+        for _ in range(runs):
+            calc = Calculator(desktop, program)
+            calc.fill(EDIT2, "1")
+            calc.click(EDIT1)
+            begin = time.monotonic()
+            desktop.key("ctrl+v")
+            calc.click(CALC_BUTTON)
+            calc.error_box()
+            waits.append(time.monotonic() - begin)
+            calc.process.terminate()
+            calc.process.wait(timeout=STEP_TIMEOUT)
+    print("16 MB pasted, Calc, error box on screen: median %.0f ms, min %.0f ms, max %.0f ms "
+          "over %d runs" % (statistics.median(waits) * 1000, min(waits) * 1000,
+                            max(waits) * 1000, runs))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", default="e2e-artifacts")
     parser.add_argument("--low-count-limit-program",
                         help="the copy of the program whose Calc reaches the iteration limit")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + sorted(PLAIN_SCENARIOS) + ["measure"])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + sorted(PLAIN_SCENARIOS) + ["measure", "measure_paste"])
     parser.add_argument("runs", nargs="?", type=int, default=10)
     args = parser.parse_args()
     program = os.path.abspath(args.program)
@@ -626,6 +650,9 @@ def main():
         return 1
     if args.scenario == "measure":
         measure(program, args.runs)
+        return 0
+    if args.scenario == "measure_paste":
+        measure_paste(program, args.runs)
         return 0
 
     artifacts = os.path.abspath(args.artifacts)
