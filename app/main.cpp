@@ -3,6 +3,7 @@
 // a start without a display ends with status 1.
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
 #include "app/application_icon.h"
 #include "app/application_title.h"
@@ -32,8 +33,8 @@ void OpenStandardStreamsFirst(int /*argc*/, char** /*argv*/, char** /*envp*/) {
 
 int main(int /*argc*/, char* argv[]) {
     rt::StartUp();
-    if (app::NoDisplayToOpen()) {
-        std::fputs(app::kNoDisplayMessage, stderr);
+    if (const std::string message = app::NoDisplayMessage(); !message.empty()) {
+        std::fputs(message.c_str(), stderr);
         return 1;
     }
 

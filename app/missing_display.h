@@ -3,15 +3,15 @@
 // one-line message and exit status 1 instead.
 #pragma once
 
+#include <string>
+
 namespace app {
 
-// True when Qt would load its X11 platform (QT_QPA_PLATFORM unset, empty or
-// "xcb") while the environment names no display at all (DISPLAY and
-// WAYLAND_DISPLAY unset or empty). Another platform chosen through
-// QT_QPA_PLATFORM is Qt's to check.
-bool NoDisplayToOpen();
-
-// The line for standard error, line break included.
-inline constexpr char kNoDisplayMessage[] = "chisq-calc: cannot open display: DISPLAY is not set\n";
+// When Qt would load its X11 platform (QT_QPA_PLATFORM unset, empty or
+// "xcb") and no Wayland display is named: the line for standard error,
+// line break included, if DISPLAY is unset or empty or names a display that
+// cannot be opened (no server there, or access refused); otherwise, and for
+// any other platform, which is Qt's to check, an empty string.
+std::string NoDisplayMessage();
 
 }  // namespace app

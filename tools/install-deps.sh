@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   fonts-ipafont-gothic
 )
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's Depends.

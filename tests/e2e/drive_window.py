@@ -20,6 +20,7 @@ import argparse
 import os
 import select
 import shutil
+import socket
 import signal
 import statistics
 import subprocess
@@ -534,17 +535,39 @@ def scenario_iteration_limit_message(desktop, program, artifacts):
           and len(written) == 45, "standard output: %r" % written)
 
 
+def unused_display():
+    """A display number no X server here answers on."""
+    for number in range(90, 200):
+        probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            # X servers listen on an abstract socket and on the file.
+            for address in ("\0/tmp/.X11-unix/X%d" % number, "/tmp/.X11-unix/X%d" % number):
+                try:
+                    probe.connect(address)
+                    break
+                except OSError:
+                    continue
+            else:
+                return ":%d" % number
+        finally:
+            probe.close()
+    raise Failure("no unused display number")
+
+
 def scenario_no_display(program, workdir):
-    """Without a display: one line on standard error, status 1, no core."""
+    """Without a display, or with DISPLAY naming one no server answers on:
+    one line on standard error, status 1, no core."""
     base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir,
             "LC_ALL": "C.UTF-8"}
-    for platform in (None, "xcb"):
+    for platform, display in ((None, None), ("xcb", None), (None, unused_display())):
         env = dict(base)
         if platform:
             env["QT_QPA_PLATFORM"] = platform
+        if display:
+            env["DISPLAY"] = display
         result = subprocess.run([program], env=env, capture_output=True, timeout=STEP_TIMEOUT,
                                 cwd=workdir)
-        what = "QT_QPA_PLATFORM=%s" % platform
+        what = "QT_QPA_PLATFORM=%s DISPLAY=%s" % (platform, display)
         check(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
         lines = result.stderr.decode("utf-8", "replace").splitlines()
         check(len(lines) == 1 and "cannot open display" in lines[0],
