@@ -17,6 +17,7 @@
 #include "app/outer_size.h"
 #include "app/tedit.h"
 #include "app/window_font.h"
+#include "app/window_placement.h"
 
 TForm1* Form1 = nullptr;
 
@@ -142,8 +143,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(Button2, &QPushButton::clicked, this,
             [this] { app::RunReportingErrors([this] { Button2Click(Button2); }); });
 
-    move(kWindowPosition);
-    app::OpenWithOuterSize(*this, kWindowOuterSize);
+    // The designed place and size, unless the screen's free area is too
+    // small for them: then inside that area, the client area scrolling.
+    const QRect frame = app::FitToArea(QRect(kWindowPosition, kWindowOuterSize),
+                                       app::AvailableAreaAt(kWindowPosition));
+    move(frame.topLeft());
+    app::OpenWithOuterSize(*this, frame.size());
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) { close(); }
