@@ -66,6 +66,8 @@ def check(condition, message):
 class Desktop:
     """An X server with a window manager, torn down on exit."""
 
+    SCREEN = "1024x768x24"  # width x height x depth of the X server's screen
+
     def __init__(self, workdir):
         self.workdir = workdir
         self.processes = []
@@ -76,7 +78,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         xvfb_log = open(os.path.join(self.workdir, "xvfb.log"), "w")
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.SCREEN,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=xvfb_log, stderr=xvfb_log)
         self.processes.append(xvfb)
