@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFontInfo>
 #include <QLabel>
@@ -172,6 +173,8 @@ void TForm1::CalcButtonClick(QObject* /*Sender*/) {
 namespace app {
 
 void CreateForm1() {
+    // The boxes and menus the window opens take the application's font.
+    QApplication::setFont(ApplicationFont(QApplication::font()));
     Form1 = new TForm1;
     RunReportingErrors([] { Form1->FormCreate(Form1); });
 }

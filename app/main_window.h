@@ -38,8 +38,9 @@ extern TForm1* Form1;
 
 namespace app {
 
-// Constructs Form1 and runs FormCreate; an error there is shown and start-up
-// goes on. The window is placed and sized but not shown.
+// Gives the application its font (see ApplicationFont), constructs Form1
+// and runs FormCreate; an error there is shown and start-up goes on. The
+// window is placed and sized but not shown.
 void CreateForm1();
 void DestroyForm1();
 

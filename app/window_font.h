@@ -1,4 +1,5 @@
-// The font of the calculator window and its controls.
+// The font of the calculator window and its controls, and the family of the
+// boxes and menus the program opens.
 #pragma once
 
 #include <QFont>
@@ -12,5 +13,11 @@ inline constexpr int kDesignedCharacterHeight = 12;
 // which has the same advance widths; otherwise a family that has katakana.
 // Character height 12 pixels at 96 dpi, in proportion at another logical dpi.
 QFont WindowFont(qreal logical_dpi);
+
+// `system` (the platform's font for message boxes, menus and the like)
+// where the designed family is installed. Otherwise `system` in the
+// window's fallback families: in a Japanese session fontconfig's sans-serif
+// is the monospaced IPAGothic, and the boxes and menus would look typed.
+QFont ApplicationFont(const QFont& system);
 
 }  // namespace app
