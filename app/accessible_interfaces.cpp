@@ -5,9 +5,11 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "app/log_announcement.h"
 #include "app/plain_text_accessible.h"
 #include "app/tedit.h"
 #include "app/tedit_accessible.h"
+#include "app/text_change_events.h"
 
 namespace app {
 namespace {
@@ -20,6 +22,9 @@ QAccessibleInterface* MakeInterface(const QString& class_name, QObject* object) 
     }
     if (class_name == QLatin1String("TEdit")) {
         return new TEditAccessible(static_cast<TEdit*>(object));
+    }
+    if (class_name == QLatin1String("app::LogAnnouncement")) {
+        return new LogAnnouncementAccessible(static_cast<LogAnnouncement*>(object));
     }
     // Reached only for classes that add no interface of their own to QWidget:
     // the window's class and the plain containers inside it. The name of a
@@ -35,6 +40,7 @@ QAccessibleInterface* MakeInterface(const QString& class_name, QObject* object) 
 void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(&MakeInterface);
+        InstallPlainTextChangeEvents();
         return true;
     }();
     (void)installed;

@@ -14,6 +14,7 @@
 #include "app/calculation.h"
 #include "app/error_display.h"
 #include "app/layout_scale.h"
+#include "app/log_announcement.h"
 #include "app/log_append.h"
 #include "app/outer_size.h"
 #include "app/tedit.h"
@@ -167,7 +168,9 @@ void TForm1::CalcButtonClick(QObject* /*Sender*/) {
     const QByteArray df = Edit2->text().toUtf8();
     const std::string line = app::Calculate(std::string_view(chi.constData(), chi.size()),
                                             std::string_view(df.constData(), df.size()));
-    app::AppendLine(*Memo1, QString::fromStdString(line));
+    const QString result = QString::fromStdString(line);
+    app::AppendLine(*Memo1, result);
+    app::AnnounceLine(*Memo1, result);
 }
 
 namespace app {

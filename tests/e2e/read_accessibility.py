@@ -8,7 +8,10 @@ pyatspi: the window's role and name, the fields' names, the log's name,
 description and text, the buttons, and no hidden scroll bar. It also fills
 the fields and presses "Calc" through the accessibility interfaces, as a
 screen-reader user can, checks the events a reader gets of the edit, and
-reads the new line from the log.
+reads the new line from the log. Each new line is told twice: as text
+inserted into the log (which a reader speaks only when the log has the
+focus), with the log's line feed, and as a notification named by the line
+that is shown (which Orca speaks wherever the focus is).
 
 Needs Debian's python3-pyatspi, so it runs under Debian's /usr/bin/python3.
 
@@ -144,6 +147,60 @@ def check_edit_events(pyatspi, field, contents):
     check(text.caretOffset == len(contents), "field caret at %d" % text.caretOffset)
 
 
+class EventLog:
+    """The events of the given types, from the moment it is made."""
+
+    def __init__(self, pyatspi, *event_types):
+        self.pyatspi = pyatspi
+        self.event_types = event_types
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._record, *event_types)
+
+    def _record(self, event):
+        self.events.append((event.type, event.detail1, event.detail2, event.any_data,
+                            event.source))
+
+    def close(self):
+        self.pyatspi.Registry.deregisterEventListener(self._record, *self.event_types)
+
+    def take(self, event_type):
+        """The events of `event_type` that arrived, taken off the log."""
+        pump_events()
+        taken = [event for event in self.events if event[0] == event_type]
+        self.events = [event for event in self.events if event[0] != event_type]
+        return taken
+
+
+def check_line_told(pyatspi, told, window, log, offset, line):
+    """After "Calc" added `line` at `offset` of the log: the insertion's event
+    has the log's text, and a notification named by the line was shown."""
+    shown = wait_until("the new line shown as a notification", lambda: [
+        event for event in told.take("object:state-changed:showing") if event[1] == 1])
+    check(len(shown) == 1, "%d notifications shown for one line" % len(shown))
+    notification = shown[0][4]
+    check(notification.getRole() == pyatspi.ROLE_NOTIFICATION,
+          "shown: a %s" % notification.getRoleName())
+    check(notification.name == line, "the notification is named %r" % notification.name)
+    states = notification.getState()
+    check(states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE),
+          "the notification is not showing")
+    check(notification.parent == log, "the notification's parent is %s" %
+          describe(notification.parent))
+    # A reader going through the window meets the line once, in the log.
+    check(notification not in list(descendants(window)), "the notification is in the tree")
+
+    inserted = [event for event in told.take("object:text-changed:insert")
+                if event[4] == log]
+    check(len(inserted) == 1, "%d insertions into the log for one line" % len(inserted))
+    _, start, length, text, _ = inserted[0]
+    check((start, length) == (offset, len(line) + 1),
+          "inserted %d characters at %d" % (length, start))
+    check(text == line + "\n", "inserted text %r" % text)
+    check(text == log.queryText().getText(start, start + length),
+          "inserted text %r, the log has %r" % (text, log.queryText().getText(start,
+                                                                             start + length)))
+
+
 def read_tree(desktop, program):
     import pyatspi  # only now: it reads the bus address from the environment
 
@@ -188,14 +245,28 @@ def read_tree(desktop, program):
 
     # A calculation as a screen-reader user runs it: text into the fields,
     # the button's action, the line read back from the log. A reader speaks
-    # an edit and follows the caret from the field's events.
-    check_edit_events(pyatspi, fields[0], "3.841459")
-    fields[1].queryEditableText().setTextContents("1")
-    action = buttons["Calc"].queryAction()
-    check(action.nActions >= 1, "the Calc button offers no action")
-    action.doAction(0)
-    expected = PROMPT + "\n" + result_line("3.8415", "0.950", "1") + "\n"
-    wait_until("the result line in the log", lambda: log_text(log) == expected)
+    # an edit and follows the caret from the field's events. Listening to
+    # the log's events from before the edits: the program has learnt of the
+    # listener once the field's events arrive.
+    told = EventLog(pyatspi, "object:text-changed:insert", "object:state-changed:showing")
+    try:
+        check_edit_events(pyatspi, fields[0], "3.841459")
+        fields[1].queryEditableText().setTextContents("1")
+        action = buttons["Calc"].queryAction()
+        check(action.nActions >= 1, "the Calc button offers no action")
+        line = result_line("3.8415", "0.950", "1")
+        expected = PROMPT + "\n"
+        # The same line twice: each one is told.
+        for _ in range(2):
+            told.take("object:text-changed:insert")
+            told.take("object:state-changed:showing")
+            action.doAction(0)
+            offset = len(expected)
+            expected += line + "\n"
+            wait_until("the result line in the log", lambda: log_text(log) == expected)
+            check_line_told(pyatspi, told, window, log, offset, line)
+    finally:
+        told.close()
 
     # Smaller than its controls, the window shows its two scroll bars, and
     # those are in the tree; still nothing hidden is.
