@@ -154,11 +154,13 @@ class EventLog:
         self.pyatspi = pyatspi
         self.event_types = event_types
         self.events = []
+        self.taken = 0
         pyatspi.Registry.registerEventListener(self._record, *event_types)
 
     def _record(self, event):
+        # The last item numbers the events in the order they arrived.
         self.events.append((event.type, event.detail1, event.detail2, event.any_data,
-                            event.source))
+                            event.source, len(self.events) + self.taken))
 
     def close(self):
         self.pyatspi.Registry.deregisterEventListener(self._record, *self.event_types)
@@ -168,12 +170,15 @@ class EventLog:
         pump_events()
         taken = [event for event in self.events if event[0] == event_type]
         self.events = [event for event in self.events if event[0] != event_type]
+        self.taken += len(taken)
         return taken
 
 
 def check_line_told(pyatspi, told, window, log, offset, line):
     """After "Calc" added `line` at `offset` of the log: the insertion's event
-    has the log's text, and a notification named by the line was shown."""
+    has the log's text, and a notification named by the line was shown, its
+    name told changed first (a reader that keeps names, as Orca does, would
+    otherwise speak the line it read before)."""
     shown = wait_until("the new line shown as a notification", lambda: [
         event for event in told.take("object:state-changed:showing") if event[1] == 1])
     check(len(shown) == 1, "%d notifications shown for one line" % len(shown))
@@ -181,6 +186,9 @@ def check_line_told(pyatspi, told, window, log, offset, line):
     check(notification.getRole() == pyatspi.ROLE_NOTIFICATION,
           "shown: a %s" % notification.getRoleName())
     check(notification.name == line, "the notification is named %r" % notification.name)
+    renamed = [event for event in told.take("object:property-change:accessible-name")
+               if event[4] == notification and event[5] < shown[0][5]]
+    check(len(renamed) == 1, "%d name changes before the notification" % len(renamed))
     states = notification.getState()
     check(states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE),
           "the notification is not showing")
@@ -192,7 +200,7 @@ def check_line_told(pyatspi, told, window, log, offset, line):
     inserted = [event for event in told.take("object:text-changed:insert")
                 if event[4] == log]
     check(len(inserted) == 1, "%d insertions into the log for one line" % len(inserted))
-    _, start, length, text, _ = inserted[0]
+    _, start, length, text, _, _ = inserted[0]
     check((start, length) == (offset, len(line) + 1),
           "inserted %d characters at %d" % (length, start))
     check(text == line + "\n", "inserted text %r" % text)
@@ -248,18 +256,21 @@ def read_tree(desktop, program):
     # an edit and follows the caret from the field's events. Listening to
     # the log's events from before the edits: the program has learnt of the
     # listener once the field's events arrive.
-    told = EventLog(pyatspi, "object:text-changed:insert", "object:state-changed:showing")
+    told = EventLog(pyatspi, "object:text-changed:insert", "object:state-changed:showing",
+                    "object:property-change:accessible-name")
     try:
         check_edit_events(pyatspi, fields[0], "3.841459")
         fields[1].queryEditableText().setTextContents("1")
         action = buttons["Calc"].queryAction()
         check(action.nActions >= 1, "the Calc button offers no action")
-        line = result_line("3.8415", "0.950", "1")
         expected = PROMPT + "\n"
-        # The same line twice: each one is told.
-        for _ in range(2):
-            told.take("object:text-changed:insert")
-            told.take("object:state-changed:showing")
+        # Each line is told, the same one again too, and then another.
+        for chi, line in (("3.841459", result_line("3.8415", "0.950", "1")),
+                          ("3.841459", result_line("3.8415", "0.950", "1")),
+                          ("10", result_line("10.0000", "0.998", "1"))):
+            fields[0].queryEditableText().setTextContents(chi)
+            for event_type in told.event_types:
+                told.take(event_type)
             action.doAction(0)
             offset = len(expected)
             expected += line + "\n"
