@@ -1,12 +1,12 @@
 // A line the program adds to the log, told to screen readers as it comes.
 // The log does not have the focus when the program writes to it, and Orca
-// (Debian's screen reader, 43) speaks inserted text only in the object that
-// has the focus. What it speaks wherever the focus is, is a notification
-// that is shown: its role and its name. So the log keeps a notification,
-// named by the latest line announced, and shows it again for each line.
-// Live-region attributes are no way here: Qt 6.4's AT-SPI bridge answers
-// every object's attributes with none, and Orca reads them in web content
-// only.
+// 43 (Debian 12's screen reader) speaks inserted text only in the object
+// that has the focus. What it speaks wherever the focus is, is a
+// notification that is shown: its role and its name. So the log keeps a
+// notification, named by the latest line announced, and shows it again for
+// each line. Live-region attributes would not do: Qt 6.4's AT-SPI bridge
+// answers every object's attributes with none, and Orca reads them in web
+// content only.
 #pragma once
 
 #include <QAccessibleObject>
