@@ -554,26 +554,78 @@ def unused_display():
     raise Failure("no unused display number")
 
 
+def check_one_line_refusal(program, workdir, env, what):
+    """Started with `env`: one line on standard error naming the display
+    problem, status 1, nothing on standard output, no core."""
+    result = subprocess.run([program], env=env, capture_output=True, timeout=STEP_TIMEOUT,
+                            cwd=workdir)
+    check(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
+    lines = result.stderr.decode("utf-8", "replace").splitlines()
+    check(len(lines) == 1 and "cannot open display" in lines[0],
+          "%s: standard error %r" % (what, result.stderr))
+    check(result.stdout == b"", "%s: standard output %r" % (what, result.stdout))
+    check(not os.path.exists(os.path.join(workdir, "core")), "%s: a core file" % what)
+    return lines[0]
+
+
 def scenario_no_display(program, workdir):
-    """Without a display, or with DISPLAY naming one no server answers on:
-    one line on standard error, status 1, no core."""
+    """Without a display, with DISPLAY naming one no server answers on, or
+    with Wayland named where no Wayland platform is installed: one line on
+    standard error, status 1, no core."""
     base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir,
             "LC_ALL": "C.UTF-8"}
-    for platform, display in ((None, None), ("xcb", None), (None, unused_display())):
-        env = dict(base)
-        if platform:
-            env["QT_QPA_PLATFORM"] = platform
-        if display:
-            env["DISPLAY"] = display
-        result = subprocess.run([program], env=env, capture_output=True, timeout=STEP_TIMEOUT,
-                                cwd=workdir)
-        what = "QT_QPA_PLATFORM=%s DISPLAY=%s" % (platform, display)
-        check(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
-        lines = result.stderr.decode("utf-8", "replace").splitlines()
-        check(len(lines) == 1 and "cannot open display" in lines[0],
-              "%s: standard error %r" % (what, result.stderr))
-        check(result.stdout == b"", "%s: standard output %r" % (what, result.stdout))
-        check(not os.path.exists(os.path.join(workdir, "core")), "%s: a core file" % what)
+    cases = ({}, {"QT_QPA_PLATFORM": "xcb"}, {"DISPLAY": unused_display()},
+             # Qt tries Wayland first, passes over its missing plugin, then X11.
+             {"WAYLAND_DISPLAY": "wayland-9"},
+             {"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": "wayland-9"},
+             # Only Wayland, which is not there.
+             {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-9"})
+    for changes in cases:
+        check_one_line_refusal(program, workdir, dict(base, **changes), str(changes))
+
+
+def xauthority(path, number, cookie):
+    """An authority file with one MIT-MAGIC-COOKIE-1 entry for display
+    `number` on any host."""
+    def counted(data):
+        return len(data).to_bytes(2, "big") + data
+    with open(path, "wb") as out:
+        out.write((0xFFFF).to_bytes(2, "big") + counted(b"") + counted(number.encode()) +
+                  counted(b"MIT-MAGIC-COOKIE-1") + counted(cookie))
+
+
+def scenario_refused_display(program, workdir):
+    """A server that wants a cookie, with none, with a wrong one, and asked
+    for a screen it does not have: one line on standard error that carries
+    the server's reason, status 1, no core."""
+    cookie = os.urandom(16)
+    server_auth = os.path.join(workdir, "server-auth")
+    xauthority(server_auth, "0", cookie)
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(workdir, "xvfb.log"), "w")
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-auth", server_auth,
+                               "-nolisten", "tcp", "-noreset"],
+                              pass_fds=(write_end,), stdout=log, stderr=log)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as pipe:
+            ready, _, _ = select.select([pipe], [], [], STEP_TIMEOUT)
+            number = pipe.readline().strip() if ready else ""
+        check(number.isdigit(), "Xvfb gave no display number")
+        good, wrong = os.path.join(workdir, "good-auth"), os.path.join(workdir, "wrong-auth")
+        xauthority(good, number, cookie)
+        xauthority(wrong, number, bytes(b ^ 1 for b in cookie))
+        base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir,
+                "LC_ALL": "C.UTF-8", "DISPLAY": ":" + number}
+        for changes, reason in (({"XAUTHORITY": os.path.join(workdir, "none")}, "Authoriz"),
+                                ({"XAUTHORITY": wrong}, "MIT-MAGIC-COOKIE-1"),
+                                ({"XAUTHORITY": good, "DISPLAY": ":%s.3" % number},
+                                 "no screen 3")):
+            line = check_one_line_refusal(program, workdir, dict(base, **changes), str(changes))
+            check(reason in line, "%s: %r gives no reason" % (changes, line))
+    finally:
+        server.terminate()
+        server.wait(timeout=STEP_TIMEOUT)
 
 
 def close_by_title_bar(desktop, calc):
@@ -605,6 +657,7 @@ SCENARIOS = {
 # Scenarios that need no X server.
 PLAIN_SCENARIOS = {
     "no_display": scenario_no_display,
+    "refused_display": scenario_refused_display,
 }
 
 
