@@ -32,6 +32,7 @@ void OpenStandardStreamsFirst(int /*argc*/, char** /*argv*/, char** /*envp*/) {
 }  // namespace
 
 int main(int /*argc*/, char* argv[]) {
+    app::HoldSessionEndSignals();
     rt::StartUp();
     if (const std::string message = app::NoDisplayMessage(); !message.empty()) {
         std::fputs(message.c_str(), stderr);

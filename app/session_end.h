@@ -17,8 +17,13 @@ class QWidget;
 
 namespace app {
 
-// Installs the handlers. The handler only writes a byte to a socket; the
-// window closes from the event loop, which reads it.
+// Installs the handlers; called first thing in main, so that a signal that
+// comes while the program is still starting is kept rather than ending it
+// by its default action. The handler only writes a byte to a socket.
+void HoldSessionEndSignals();
+
+// Closes `window` from the event loop, which reads the socket: at once for a
+// signal that came before.
 void CloseOnSessionEnd(QWidget& window);
 
 }  // namespace app

@@ -26,6 +26,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -486,6 +487,74 @@ def scenario_signal_hup_under_nohup(desktop, program, artifacts):
     check(code == 0, "exit code %d" % code)
 
 
+class HeldDisplay:
+    """A display number that relays connections to the desktop's X server,
+    but holds the first one unanswered until released: a program connecting
+    to it waits in its first connection, early in its start."""
+
+    def __init__(self, desktop):
+        self.name = unused_display()
+        self.target = "/tmp/.X11-unix/X" + desktop.env["DISPLAY"][1:]
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind("\0/tmp/.X11-unix/X" + self.name[1:])
+        self.listener.listen(8)
+        self.first = None
+        self.connections = 0
+        self.released = threading.Event()
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            if self.first is None:
+                self.first = client
+                self.released.wait()
+            self.connections += 1
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.target)
+            for source, sink in ((client, server), (server, client)):
+                threading.Thread(target=self._pump, args=(source, sink), daemon=True).start()
+
+    @staticmethod
+    def _pump(source, sink):
+        try:
+            while data := source.recv(65536):
+                sink.sendall(data)
+            sink.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+
+    def close(self):
+        self.released.set()
+        self.listener.close()
+
+
+def scenario_signal_at_start(desktop, program, artifacts):
+    """SIGTERM, SIGHUP or SIGINT while the program is still starting (here
+    waiting for the X server's first answer) is kept until the window runs,
+    which then closes with exit code 0: the program is not killed by it."""
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        held = HeldDisplay(desktop)
+        try:
+            process = desktop.spawn([program], "chisq-calc.log",
+                                    env_changes={"DISPLAY": held.name})
+            wait_until("the program to connect to the X server", lambda: held.first)
+            process.send_signal(number)
+            held.released.set()
+            try:
+                code = process.wait(timeout=STEP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                raise Failure("%s at start: the program is still running" % number.name)
+            check(code == 0, "%s at start: exit code %d" % (number.name, code))
+            # The display check's connection, then the toolkit's own.
+            check(held.connections >= 2, "%s at start: the window never connected" % number.name)
+        finally:
+            held.close()
+
+
 # Warnings Qt writes to standard error at start: a missing runtime folder and
 # a fontconfig configuration that cannot be read (which also leaves no fonts).
 QT_WARNINGS = {"XDG_RUNTIME_DIR": None, "FONTCONFIG_FILE": "/nonexistent/fonts.conf"}
@@ -649,6 +718,7 @@ SCENARIOS = {
     "signal_int": closing(by_signal(signal.SIGINT)),
     "signal_term_under_box": scenario_signal_term_under_box,
     "signal_hup_under_nohup": scenario_signal_hup_under_nohup,
+    "signal_at_start": scenario_signal_at_start,
     "closed_stdin": closed_descriptor(0),
     "closed_stdout": closed_descriptor(1),
     "closed_stderr": closed_descriptor(2),
