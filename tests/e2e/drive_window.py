@@ -18,6 +18,7 @@ time from Ctrl+V with 16 MB of digits on the clipboard, through a click on
 """
 import argparse
 import os
+import resource
 import select
 import shutil
 import socket
@@ -177,10 +178,10 @@ class Desktop:
     def clipboard(self):
         return self.run(["xclip", "-selection", "clipboard", "-o"])
 
-    def set_clipboard(self, text):
+    def set_clipboard(self, text, selection="clipboard"):
         # xclip stays in the background as the clipboard's owner until
         # another program takes it over.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env,
+        subprocess.run(["xclip", "-selection", selection, "-i"], env=self.env,
                        input=text.encode(), timeout=STEP_TIMEOUT, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -442,6 +443,82 @@ def still_running_after(calc, seconds):
     except subprocess.TimeoutExpired:
         return True
     return False
+
+
+def cap_memory(process, headroom):
+    """Lets `process` map at most `headroom` bytes more than it has mapped
+    now, as `ulimit -v` would with the program running; None lifts the cap.
+    Only the soft limit moves, so the cap can be lifted again."""
+    limit = resource.RLIM_INFINITY
+    if headroom is not None:
+        with open("/proc/%d/status" % process.pid) as status:
+            mapped = next(int(line.split()[1]) * 1024 for line in status
+                          if line.startswith("VmSize:"))
+        limit = mapped + headroom
+    resource.prlimit(process.pid, resource.RLIMIT_AS, (limit, resource.RLIM_INFINITY))
+
+
+def check_out_of_memory_box(desktop, calc, what):
+    calc.error_box()
+    copied = desktop.copy_with("ctrl+c")
+    check("\nOut of memory.\n" in copied, "%s: box copied %r" % (what, copied))
+    desktop.key("Return")
+    calc.wait_box_gone()
+    check(calc.process.poll() is None, "%s: the program ended" % what)
+
+
+def scenario_out_of_memory(desktop, program, artifacts):
+    """Memory runs out in a paste of 100 MB and, after such a paste, in
+    "Calc": each time the box says "Out of memory.", the fields and the log
+    stay as they were and the window goes on. Short of memory to copy an
+    error quoting that text, the box copies it as shown."""
+    huge = "9" * (100 << 20)
+    headroom = 64 << 20  # less than the huge text takes as UTF-16 or UTF-8
+    calc = Calculator(desktop, program)
+    calc.fill(EDIT1, "3.841459")
+    calc.fill(EDIT2, "1")
+
+    desktop.set_clipboard(huge)
+    cap_memory(calc.process, headroom)
+    calc.click(EDIT1)
+    desktop.key("ctrl+v")
+    check_out_of_memory_box(desktop, calc, "paste")
+    check(calc.field_text(EDIT1) == "3.841459", "the failed paste changed Edit1")
+    check(calc.log_text() == PROMPT + "\n", "the failed paste changed the log")
+
+    # Uncapped, the paste goes through: a middle click pastes the primary
+    # selection, which reading Edit2 back through the clipboard leaves
+    # alone while it arrives. Events come in order: once Edit2 is read
+    # back, the paste is done.
+    cap_memory(calc.process, None)
+    desktop.set_clipboard(huge, selection="primary")
+    desktop.run(["xdotool", "mousemove", str(calc.x + EDIT1[0] + 4), str(calc.y + EDIT1[1] + 4),
+                 "click", "2"])
+    check(calc.field_text(EDIT2) == "1", "Edit2 changed")
+    cap_memory(calc.process, headroom)
+    calc.click(CALC_BUTTON)
+    check_out_of_memory_box(desktop, calc, "Calc")
+    check(calc.log_text() == PROMPT + "\n", "the failed Calc changed the log")
+
+    # Room for "Calc" and its error, which quotes the huge text, but not for
+    # Ctrl+C to copy that text whole: the box copies what it shows.
+    cap_memory(calc.process, 11 * len(huge) // 2)
+    calc.click(CALC_BUTTON)
+    calc.error_box()
+    copied = desktop.copy_with("ctrl+c")
+    check(len(copied) < 1000 and copied.endswith("' is not a valid floating point value.\n" +
+                                                 "---------------------------\nOK   \n" +
+                                                 "---------------------------\n"),
+          "the box copied %r" % copied[-300:])
+    desktop.key("Return")
+    calc.wait_box_gone()
+    cap_memory(calc.process, headroom)
+
+    # Still under the cap, the window calculates.
+    calc.fill(EDIT1, "3.841459")
+    calc.click(CALC_BUTTON)
+    expected = PROMPT + "\n" + result_line("3.8415", "0.950", "1") + "\n"
+    check(calc.log_text() == expected, "log after a calculation: %r" % calc.log_text())
 
 
 def scenario_close_request_under_box(desktop, program, artifacts):
@@ -719,6 +796,7 @@ SCENARIOS = {
     "signal_term_under_box": scenario_signal_term_under_box,
     "signal_hup_under_nohup": scenario_signal_hup_under_nohup,
     "signal_at_start": scenario_signal_at_start,
+    "out_of_memory": scenario_out_of_memory,
     "closed_stdin": closed_descriptor(0),
     "closed_stdout": closed_descriptor(1),
     "closed_stderr": closed_descriptor(2),
