@@ -17,9 +17,10 @@ class QWidget;
 
 namespace app {
 
-// Installs the handlers; called first thing in main, so that a signal that
-// comes while the program is still starting is kept rather than ending it
-// by its default action. The handler only writes a byte to a socket.
+// Installs the handlers; called before anything else in the program, so
+// that a signal that comes while it is still starting is kept rather than
+// ending it by its default action. The handler only writes a byte to a
+// socket.
 void HoldSessionEndSignals();
 
 // Closes `window` from the event loop, which reads the socket: at once for a
