@@ -500,11 +500,13 @@ def scenario_out_of_memory(desktop, program, artifacts):
     check_out_of_memory_box(desktop, calc, "Calc")
     check(calc.log_text() == PROMPT + "\n", "the failed Calc changed the log")
 
-    # Room for "Calc" and its error, which quotes the huge text, but not for
-    # Ctrl+C to copy that text whole: the box copies what it shows.
-    cap_memory(calc.process, 11 * len(huge) // 2)
+    # Uncapped, "Calc" shows its error, which quotes the huge text; capped
+    # again, Ctrl+C has no room to copy that text whole: the box copies
+    # what it shows.
+    cap_memory(calc.process, None)
     calc.click(CALC_BUTTON)
     calc.error_box()
+    cap_memory(calc.process, headroom)
     copied = desktop.copy_with("ctrl+c")
     check(len(copied) < 1000 and copied.endswith("' is not a valid floating point value.\n" +
                                                  "---------------------------\nOK   \n" +
@@ -512,7 +514,6 @@ def scenario_out_of_memory(desktop, program, artifacts):
           "the box copied %r" % copied[-300:])
     desktop.key("Return")
     calc.wait_box_gone()
-    cap_memory(calc.process, headroom)
 
     # Still under the cap, the window calculates.
     calc.fill(EDIT1, "3.841459")
