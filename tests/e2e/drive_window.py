@@ -571,10 +571,19 @@ class HeldDisplay:
     to it waits in its first connection, early in its start."""
 
     def __init__(self, desktop):
-        self.name = unused_display()
         self.target = "/tmp/.X11-unix/X" + desktop.env["DISPLAY"][1:]
         self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.listener.bind("\0/tmp/.X11-unix/X" + self.name[1:])
+        # Above the numbers unused_display() hands out; X clients try the
+        # abstract socket first.
+        for number in range(200, 300):
+            try:
+                self.listener.bind("\0/tmp/.X11-unix/X%d" % number)
+                break
+            except OSError:
+                continue
+        else:
+            raise Failure("no display number to hold")
+        self.name = ":%d" % number
         self.listener.listen(8)
         self.first = None
         self.connections = 0
