@@ -478,10 +478,23 @@ def scenario_out_of_memory(desktop, program, artifacts):
     calc.fill(EDIT1, "3.841459")
     calc.fill(EDIT2, "1")
 
-    desktop.set_clipboard(huge)
+    # The clipboard's owner in the foreground, to be ended by its id: the
+    # failed paste leaves its transfer unfinished, and an owner still
+    # sending would feed the rest into the program's next clipboard reads.
+    owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
+                             env=desktop.env, stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    desktop.processes.append(owner)
+    owner.stdin.write(huge.encode())
+    owner.stdin.close()
+    wait_until("xclip to own the clipboard", lambda: "UTF8_STRING" in desktop.run(
+        ["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"]))
     cap_memory(calc.process, headroom)
     calc.click(EDIT1)
     desktop.key("ctrl+v")
+    calc.error_box()
+    owner.kill()
+    owner.wait()
     check_out_of_memory_box(desktop, calc, "paste")
     check(calc.field_text(EDIT1) == "3.841459", "the failed paste changed Edit1")
     check(calc.log_text() == PROMPT + "\n", "the failed paste changed the log")
