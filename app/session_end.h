@@ -9,8 +9,10 @@
 // signal says the session ends whether anybody answers or not. The box is
 // put away as its OK button would, then the window closes.
 //
-// A signal that was ignored when the program started (nohup, a background
-// job of a non-interactive shell) stays ignored.
+// A signal that comes while the program is still starting is kept until the
+// window runs, which then closes at once. A signal that was ignored when the
+// program started (nohup, a background job of a non-interactive shell)
+// stays ignored.
 #pragma once
 
 class QWidget;
