@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <sys/mman.h>
@@ -24,9 +23,8 @@ std::string_view Environment(const char* name) {
     return value != nullptr ? std::string_view(value) : std::string_view();
 }
 
-// The names Qt gives the platform plugins found where it looks for them:
-// the keys in each plugin's metadata, read without loading the plugin.
-QSet<QString> InstalledPlatforms() {
+// The folders where Qt looks for platform plugins.
+QStringList PlatformPluginFolders() {
     QStringList folders;
     if (const std::string_view own = Environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.empty()) {
         folders << QString::fromLocal8Bit(own.data(), qsizetype(own.size()));
@@ -36,19 +34,31 @@ QSet<QString> InstalledPlatforms() {
         folders << folder + QStringLiteral("/platforms");
     }
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    return folders;
+}
 
-    QSet<QString> keys;
-    for (const QString& folder : folders) {
-        for (const QString& file : QDir(folder).entryList(QDir::Files)) {
-            const QJsonObject meta_data = QPluginLoader(folder + u'/' + file).metaData();
-            const QJsonArray file_keys = meta_data.value(QStringLiteral("MetaData"))
-                                             .toObject()
-                                             .value(QStringLiteral("Keys"))
-                                             .toArray();
-            for (const auto& key : file_keys) keys.insert(key.toString().toLower());
+// Whether a plugin for `platform` is installed: one whose metadata lists it
+// among its keys, read without loading the plugin. Plugins are named after
+// their platform ("libqxcb.so"), so those are read first and usually alone.
+bool Installed(const QStringList& folders, const QString& platform) {
+    const QString named = QStringLiteral("libq") + platform;
+    for (const bool first_pass : {true, false}) {
+        for (const QString& folder : folders) {
+            for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+                if (file.startsWith(named) != first_pass) continue;
+                const QJsonArray keys = QPluginLoader(folder + u'/' + file)
+                                            .metaData()
+                                            .value(QStringLiteral("MetaData"))
+                                            .toObject()
+                                            .value(QStringLiteral("Keys"))
+                                            .toArray();
+                for (const auto& key : keys) {
+                    if (key.toString().compare(platform, Qt::CaseInsensitive) == 0) return true;
+                }
+            }
         }
     }
-    return keys;
+    return false;
 }
 
 // The platform names Qt tries in order, options (":option=value") cut off.
@@ -126,10 +136,10 @@ std::string X11Problem() {
 
 std::string NoDisplayMessage() {
     const QStringList platforms = PlatformsToTry();
-    const QSet<QString> installed = InstalledPlatforms();
+    const QStringList folders = PlatformPluginFolders();
     std::string x11_problem;
     for (const QString& platform : platforms) {
-        if (!installed.contains(platform)) continue;
+        if (!Installed(folders, platform)) continue;
         if (platform != u"xcb") return {};
         x11_problem = X11Problem();
         if (x11_problem.empty()) return {};
