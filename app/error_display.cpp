@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
+#include <new>
 
 #include "app/application_title.h"
 #include "app/error_text.h"
@@ -20,15 +21,25 @@ namespace {
 // Ctrl+C in the box copies caption, text and buttons between dashed lines,
 // the way desktop message boxes commonly copy; Qt's box copies nothing on
 // X11, and the user may want the text that was rejected. The text copied is
-// the full one, not the shortened form on screen.
+// the full one, not the shortened form on screen, unless memory runs out
+// converting a message of hundreds of megabytes: then the one on screen.
+QString CopiedBlock(const QMessageBox& box, const QString& text) {
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString block = rule + box.windowTitle() + u'\n' + rule + text + u'\n' + rule;
+    for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
+    return block + u'\n' + rule;
+}
+
 void CopyBoxOnCtrlC(QMessageBox& box, std::string_view message, std::string_view suffix) {
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
     QObject::connect(copy, &QShortcut::activated, &box, [&box, message, suffix] {
-        const QString rule = QStringLiteral("---------------------------\n");
-        QString block = rule + box.windowTitle() + u'\n' + rule + QString::fromUtf8(message) +
-                        QString::fromUtf8(suffix) + u'\n' + rule;
-        for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
-        QGuiApplication::clipboard()->setText(block + u'\n' + rule);
+        QString block;
+        try {
+            block = CopiedBlock(box, QString::fromUtf8(message) + QString::fromUtf8(suffix));
+        } catch (const std::bad_alloc&) {
+            block = CopiedBlock(box, box.text());
+        }
+        QGuiApplication::clipboard()->setText(block);
     });
 }
 
@@ -58,7 +69,11 @@ void ShowErrorBox(const std::string& message) {
 
 void RunReportingErrors(const std::function<void()>& command) {
     try {
-        command();
+        try {
+            command();
+        } catch (const std::bad_alloc&) {
+            throw rt::EOutOfMemory();
+        }
     } catch (const rt::Exception& error) {
         // A fault may leave the floating-point unit in any state; the box
         // and everything after it run with the program's settings.

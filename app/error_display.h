@@ -15,7 +15,9 @@ namespace app {
 void ShowErrorBox(const std::string& message);
 
 // Runs a window command; an rt::Exception escaping it is shown by
-// ShowErrorBox and goes no further.
+// ShowErrorBox and goes no further. A failed allocation (std::bad_alloc)
+// is shown as rt::EOutOfMemory; what the command had allocated is given
+// back on the way out, before the box needs memory of its own.
 void RunReportingErrors(const std::function<void()>& command);
 
 }  // namespace app

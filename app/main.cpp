@@ -22,12 +22,16 @@ namespace {
 // pre-initialisation functions ahead of every shared library's constructors,
 // so a file that Qt or fontconfig opens (and keeps) on its way up cannot take
 // a standard descriptor the program was started without. A constructor of
-// the program's own would run only after theirs.
-void OpenStandardStreamsFirst(int /*argc*/, char** /*argv*/, char** /*envp*/) {
+// the program's own would run only after theirs. The session-end signals
+// are taken over here too, as early as the program can, after the streams
+// so that their socket cannot take a standard descriptor either.
+void BeforeAnyLibrary(int /*argc*/, char** /*argv*/, char** /*envp*/) {
     rt::OpenClosedStandardStreams();
+    app::HoldSessionEndSignals();
 }
-[[gnu::used, gnu::section(".preinit_array")]] void (*const kOpenStandardStreamsFirst)(
-    int, char**, char**) = &OpenStandardStreamsFirst;
+[[gnu::used,
+  gnu::section(".preinit_array")]] void (*const kBeforeAnyLibrary)(int, char**,
+                                                                   char**) = &BeforeAnyLibrary;
 
 }  // namespace
 

@@ -38,19 +38,8 @@ void EndSession(QWidget* window) {
 
 }  // namespace
 
-void CloseOnSessionEnd(QWidget& window) {
+void HoldSessionEndSignals() {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wake) != 0) return;
-
-    auto* notifier =
-        new QSocketNotifier(g_wake[1], QSocketNotifier::Read, QApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                     [target = QPointer<QWidget>(&window)] {
-                         char bytes[64];
-                         while (read(g_wake[1], bytes, sizeof bytes) > 0) {
-                         }
-                         EndSession(target);
-                     });
-
     for (const int signal_number : kSessionEndSignals) {
         struct sigaction previous {};
         if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
@@ -62,6 +51,20 @@ void CloseOnSessionEnd(QWidget& window) {
         action.sa_flags = SA_RESTART;
         sigaction(signal_number, &action, nullptr);
     }
+}
+
+void CloseOnSessionEnd(QWidget& window) {
+    if (g_wake[1] < 0) return;
+    // A byte written before the event loop runs is read once it does.
+    auto* notifier =
+        new QSocketNotifier(g_wake[1], QSocketNotifier::Read, QApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [target = QPointer<QWidget>(&window)] {
+                         char bytes[64];
+                         while (read(g_wake[1], bytes, sizeof bytes) > 0) {
+                         }
+                         EndSession(target);
+                     });
 }
 
 }  // namespace app

@@ -9,16 +9,24 @@
 // signal says the session ends whether anybody answers or not. The box is
 // put away as its OK button would, then the window closes.
 //
-// A signal that was ignored when the program started (nohup, a background
-// job of a non-interactive shell) stays ignored.
+// A signal that comes while the program is still starting is kept until the
+// window runs, which then closes at once. A signal that was ignored when the
+// program started (nohup, a background job of a non-interactive shell)
+// stays ignored.
 #pragma once
 
 class QWidget;
 
 namespace app {
 
-// Installs the handlers. The handler only writes a byte to a socket; the
-// window closes from the event loop, which reads it.
+// Installs the handlers; called before anything else in the program, so
+// that a signal that comes while it is still starting is kept rather than
+// ending it by its default action. The handler only writes a byte to a
+// socket.
+void HoldSessionEndSignals();
+
+// Closes `window` from the event loop, which reads the socket: at once for a
+// signal that came before.
 void CloseOnSessionEnd(QWidget& window);
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "app/error_display.h"
 #include "app/text_boundaries.h"
 
 namespace {
@@ -260,9 +261,13 @@ void TEdit::CopyTo(QClipboard::Mode mode) const {
 }
 
 void TEdit::PasteFrom(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty() && !text_.hasSelection()) return;
-    Edit([&] { return text_.Insert(pasted, FieldText::Kind::Separate); });
+    // A text too large for the memory left fails to arrive: the error box
+    // says so and the field stays as it was.
+    app::RunReportingErrors([&] {
+        const QString pasted = QGuiApplication::clipboard()->text(mode);
+        if (pasted.isEmpty() && !text_.hasSelection()) return;
+        Edit([&] { return text_.Insert(pasted, FieldText::Kind::Separate); });
+    });
 }
 
 void TEdit::DeleteToPosition(int position) {

@@ -58,6 +58,14 @@ public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// Memory ran out: an allocation failed (std::bad_alloc), here seen as the
+// program's own error. The message fits the string's inline buffer, so
+// making the error needs no memory of its own.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+};
+
 // A failed input/output operation; the message carries the error code.
 class EInOutError : public Exception {
 public:

@@ -18,6 +18,7 @@ time from Ctrl+V with 16 MB of digits on the clipboard, through a click on
 """
 import argparse
 import os
+import resource
 import select
 import shutil
 import socket
@@ -26,6 +27,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -178,10 +180,10 @@ class Desktop:
     def clipboard(self):
         return self.run(["xclip", "-selection", "clipboard", "-o"])
 
-    def set_clipboard(self, text):
+    def set_clipboard(self, text, selection="clipboard"):
         # xclip stays in the background as the clipboard's owner until
         # another program takes it over.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env,
+        subprocess.run(["xclip", "-selection", selection, "-i"], env=self.env,
                        input=text.encode(), timeout=STEP_TIMEOUT, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -445,6 +447,96 @@ def still_running_after(calc, seconds):
     return False
 
 
+def cap_memory(process, headroom):
+    """Lets `process` map at most `headroom` bytes more than it has mapped
+    now, as `ulimit -v` would with the program running; None lifts the cap.
+    Only the soft limit moves, so the cap can be lifted again."""
+    limit = resource.RLIM_INFINITY
+    if headroom is not None:
+        with open("/proc/%d/status" % process.pid) as status:
+            mapped = next(int(line.split()[1]) * 1024 for line in status
+                          if line.startswith("VmSize:"))
+        limit = mapped + headroom
+    resource.prlimit(process.pid, resource.RLIMIT_AS, (limit, resource.RLIM_INFINITY))
+
+
+def check_out_of_memory_box(desktop, calc, what):
+    calc.error_box()
+    copied = desktop.copy_with("ctrl+c")
+    check("\nOut of memory.\n" in copied, "%s: box copied %r" % (what, copied))
+    desktop.key("Return")
+    calc.wait_box_gone()
+    check(calc.process.poll() is None, "%s: the program ended" % what)
+
+
+def scenario_out_of_memory(desktop, program, artifacts):
+    """Memory runs out in a paste of 100 MB and, after such a paste, in
+    "Calc": each time the box says "Out of memory.", the fields and the log
+    stay as they were and the window goes on. Short of memory to copy an
+    error quoting that text, the box copies it as shown."""
+    huge = "9" * (100 << 20)
+    headroom = 64 << 20  # less than the huge text takes as UTF-16 or UTF-8
+    calc = Calculator(desktop, program)
+    calc.fill(EDIT1, "3.841459")
+    calc.fill(EDIT2, "1")
+
+    # The clipboard's owner in the foreground, to be ended by its id: the
+    # failed paste leaves its transfer unfinished, and an owner still
+    # sending would feed the rest into the program's next clipboard reads.
+    owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
+                             env=desktop.env, stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    desktop.processes.append(owner)
+    owner.stdin.write(huge.encode())
+    owner.stdin.close()
+    wait_until("xclip to own the clipboard", lambda: "UTF8_STRING" in desktop.run(
+        ["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"]))
+    cap_memory(calc.process, headroom)
+    calc.click(EDIT1)
+    desktop.key("ctrl+v")
+    calc.error_box()
+    owner.kill()
+    owner.wait()
+    check_out_of_memory_box(desktop, calc, "paste")
+    check(calc.field_text(EDIT1) == "3.841459", "the failed paste changed Edit1")
+    check(calc.log_text() == PROMPT + "\n", "the failed paste changed the log")
+
+    # Uncapped, the paste goes through: a middle click pastes the primary
+    # selection, which reading Edit2 back through the clipboard leaves
+    # alone while it arrives. Events come in order: once Edit2 is read
+    # back, the paste is done.
+    cap_memory(calc.process, None)
+    desktop.set_clipboard(huge, selection="primary")
+    desktop.run(["xdotool", "mousemove", str(calc.x + EDIT1[0] + 4), str(calc.y + EDIT1[1] + 4),
+                 "click", "2"])
+    check(calc.field_text(EDIT2) == "1", "Edit2 changed")
+    cap_memory(calc.process, headroom)
+    calc.click(CALC_BUTTON)
+    check_out_of_memory_box(desktop, calc, "Calc")
+    check(calc.log_text() == PROMPT + "\n", "the failed Calc changed the log")
+
+    # Uncapped, "Calc" shows its error, which quotes the huge text; capped
+    # again, Ctrl+C has no room to copy that text whole: the box copies
+    # what it shows.
+    cap_memory(calc.process, None)
+    calc.click(CALC_BUTTON)
+    calc.error_box()
+    cap_memory(calc.process, headroom)
+    copied = desktop.copy_with("ctrl+c")
+    check(len(copied) < 1000 and copied.endswith("' is not a valid floating point value.\n" +
+                                                 "---------------------------\nOK   \n" +
+                                                 "---------------------------\n"),
+          "the box copied %r" % copied[-300:])
+    desktop.key("Return")
+    calc.wait_box_gone()
+
+    # Still under the cap, the window calculates.
+    calc.fill(EDIT1, "3.841459")
+    calc.click(CALC_BUTTON)
+    expected = PROMPT + "\n" + result_line("3.8415", "0.950", "1") + "\n"
+    check(calc.log_text() == expected, "log after a calculation: %r" % calc.log_text())
+
+
 def scenario_close_request_under_box(desktop, program, artifacts):
     """The window manager's close request while the error box is up is
     ignored; after OK the same request closes the window, exit code 0."""
@@ -486,6 +578,83 @@ def scenario_signal_hup_under_nohup(desktop, program, artifacts):
     calc.process.send_signal(signal.SIGTERM)
     code = calc.exit_code()
     check(code == 0, "exit code %d" % code)
+
+
+class HeldDisplay:
+    """A display number that relays connections to the desktop's X server,
+    but holds the first one unanswered until released: a program connecting
+    to it waits in its first connection, early in its start."""
+
+    def __init__(self, desktop):
+        self.target = "/tmp/.X11-unix/X" + desktop.env["DISPLAY"][1:]
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        # Above the numbers unused_display() hands out; X clients try the
+        # abstract socket first.
+        for number in range(200, 300):
+            try:
+                self.listener.bind("\0/tmp/.X11-unix/X%d" % number)
+                break
+            except OSError:
+                continue
+        else:
+            raise Failure("no display number to hold")
+        self.name = ":%d" % number
+        self.listener.listen(8)
+        self.first = None
+        self.connections = 0
+        self.released = threading.Event()
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            if self.first is None:
+                self.first = client
+                self.released.wait()
+            self.connections += 1
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.target)
+            for source, sink in ((client, server), (server, client)):
+                threading.Thread(target=self._pump, args=(source, sink), daemon=True).start()
+
+    @staticmethod
+    def _pump(source, sink):
+        try:
+            while data := source.recv(65536):
+                sink.sendall(data)
+            sink.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+
+    def close(self):
+        self.released.set()
+        self.listener.close()
+
+
+def scenario_signal_at_start(desktop, program, artifacts):
+    """SIGTERM, SIGHUP or SIGINT while the program is still starting (here
+    waiting for the X server's first answer) is kept until the window runs,
+    which then closes with exit code 0: the program is not killed by it."""
+    for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        held = HeldDisplay(desktop)
+        try:
+            process = desktop.spawn([program], "chisq-calc.log",
+                                    env_changes={"DISPLAY": held.name})
+            wait_until("the program to connect to the X server", lambda: held.first)
+            process.send_signal(number)
+            held.released.set()
+            try:
+                code = process.wait(timeout=STEP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                raise Failure("%s at start: the program is still running" % number.name)
+            check(code == 0, "%s at start: exit code %d" % (number.name, code))
+            # The display check's connection, then the toolkit's own.
+            check(held.connections >= 2, "%s at start: the window never connected" % number.name)
+        finally:
+            held.close()
 
 
 # Warnings Qt writes to standard error at start: a missing runtime folder and
@@ -556,26 +725,78 @@ def unused_display():
     raise Failure("no unused display number")
 
 
+def check_one_line_refusal(program, workdir, env, what):
+    """Started with `env`: one line on standard error naming the display
+    problem, status 1, nothing on standard output, no core."""
+    result = subprocess.run([program], env=env, capture_output=True, timeout=STEP_TIMEOUT,
+                            cwd=workdir)
+    check(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
+    lines = result.stderr.decode("utf-8", "replace").splitlines()
+    check(len(lines) == 1 and "cannot open display" in lines[0],
+          "%s: standard error %r" % (what, result.stderr))
+    check(result.stdout == b"", "%s: standard output %r" % (what, result.stdout))
+    check(not os.path.exists(os.path.join(workdir, "core")), "%s: a core file" % what)
+    return lines[0]
+
+
 def scenario_no_display(program, workdir):
-    """Without a display, or with DISPLAY naming one no server answers on:
-    one line on standard error, status 1, no core."""
+    """Without a display, with DISPLAY naming one no server answers on, or
+    with Wayland named where no Wayland platform is installed: one line on
+    standard error, status 1, no core."""
     base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir,
             "LC_ALL": "C.UTF-8"}
-    for platform, display in ((None, None), ("xcb", None), (None, unused_display())):
-        env = dict(base)
-        if platform:
-            env["QT_QPA_PLATFORM"] = platform
-        if display:
-            env["DISPLAY"] = display
-        result = subprocess.run([program], env=env, capture_output=True, timeout=STEP_TIMEOUT,
-                                cwd=workdir)
-        what = "QT_QPA_PLATFORM=%s DISPLAY=%s" % (platform, display)
-        check(result.returncode == 1, "%s: exit status %d" % (what, result.returncode))
-        lines = result.stderr.decode("utf-8", "replace").splitlines()
-        check(len(lines) == 1 and "cannot open display" in lines[0],
-              "%s: standard error %r" % (what, result.stderr))
-        check(result.stdout == b"", "%s: standard output %r" % (what, result.stdout))
-        check(not os.path.exists(os.path.join(workdir, "core")), "%s: a core file" % what)
+    cases = ({}, {"QT_QPA_PLATFORM": "xcb"}, {"DISPLAY": unused_display()},
+             # Qt tries Wayland first, passes over its missing plugin, then X11.
+             {"WAYLAND_DISPLAY": "wayland-9"},
+             {"XDG_SESSION_TYPE": "wayland", "WAYLAND_DISPLAY": "wayland-9"},
+             # Only Wayland, which is not there.
+             {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "wayland-9"})
+    for changes in cases:
+        check_one_line_refusal(program, workdir, dict(base, **changes), str(changes))
+
+
+def xauthority(path, number, cookie):
+    """An authority file with one MIT-MAGIC-COOKIE-1 entry for display
+    `number` on any host."""
+    def counted(data):
+        return len(data).to_bytes(2, "big") + data
+    with open(path, "wb") as out:
+        out.write((0xFFFF).to_bytes(2, "big") + counted(b"") + counted(number.encode()) +
+                  counted(b"MIT-MAGIC-COOKIE-1") + counted(cookie))
+
+
+def scenario_refused_display(program, workdir):
+    """A server that wants a cookie, with none, with a wrong one, and asked
+    for a screen it does not have: one line on standard error that carries
+    the server's reason, status 1, no core."""
+    cookie = os.urandom(16)
+    server_auth = os.path.join(workdir, "server-auth")
+    xauthority(server_auth, "0", cookie)
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(workdir, "xvfb.log"), "w")
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-auth", server_auth,
+                               "-nolisten", "tcp", "-noreset"],
+                              pass_fds=(write_end,), stdout=log, stderr=log)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as pipe:
+            ready, _, _ = select.select([pipe], [], [], STEP_TIMEOUT)
+            number = pipe.readline().strip() if ready else ""
+        check(number.isdigit(), "Xvfb gave no display number")
+        good, wrong = os.path.join(workdir, "good-auth"), os.path.join(workdir, "wrong-auth")
+        xauthority(good, number, cookie)
+        xauthority(wrong, number, bytes(b ^ 1 for b in cookie))
+        base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": workdir,
+                "LC_ALL": "C.UTF-8", "DISPLAY": ":" + number}
+        for changes, reason in (({"XAUTHORITY": os.path.join(workdir, "none")}, "Authoriz"),
+                                ({"XAUTHORITY": wrong}, "MIT-MAGIC-COOKIE-1"),
+                                ({"XAUTHORITY": good, "DISPLAY": ":%s.3" % number},
+                                 "no screen 3")):
+            line = check_one_line_refusal(program, workdir, dict(base, **changes), str(changes))
+            check(reason in line, "%s: %r gives no reason" % (changes, line))
+    finally:
+        server.terminate()
+        server.wait(timeout=STEP_TIMEOUT)
 
 
 def close_by_title_bar(desktop, calc):
@@ -599,6 +820,8 @@ SCENARIOS = {
     "signal_int": closing(by_signal(signal.SIGINT)),
     "signal_term_under_box": scenario_signal_term_under_box,
     "signal_hup_under_nohup": scenario_signal_hup_under_nohup,
+    "signal_at_start": scenario_signal_at_start,
+    "out_of_memory": scenario_out_of_memory,
     "closed_stdin": closed_descriptor(0),
     "closed_stdout": closed_descriptor(1),
     "closed_stderr": closed_descriptor(2),
@@ -607,6 +830,7 @@ SCENARIOS = {
 # Scenarios that need no X server.
 PLAIN_SCENARIOS = {
     "no_display": scenario_no_display,
+    "refused_display": scenario_refused_display,
 }
 
 
