@@ -117,10 +117,6 @@ FieldText::Change FieldText::InsertAtCursor(QString text) {
     const bool whole = text_.isEmpty();
     Add({Insertion, position, length, QString(), 0, 0, 0});
     Splice(position, 0, whole ? std::move(text) : text);
-    // A text that is now the field's whole text may still be shared with
-    // whoever passed it in, a clipboard for one, and the next key would copy
-    // all of it: it is copied now, as part of the paste, instead.
-    if (whole && !text_.isDetached()) text_.detach();
     cursor_ = position + length;
     return {position, QString(), whole ? text_ : std::move(text)};
 }
@@ -188,6 +184,7 @@ QString FieldText::Splice(int position, int length, QString inserted, Span* span
     if (whole) {
         // The whole text changes hands without a copy.
         removed = std::exchange(text_, std::move(inserted));
+        if (!text_.isEmpty()) MakeRoom();
     } else {
         removed = text_.mid(position, length);
         text_.replace(position, length, inserted);
@@ -197,6 +194,18 @@ QString FieldText::Splice(int position, int length, QString inserted, Span* span
         span->inserted = whole ? text_ : inserted;
     }
     return removed;
+}
+
+// A text that became the field's whole text may still be shared with
+// whoever passed it in, a clipboard for one, and holds no room to grow: the
+// next key would copy all of it, which takes as long as the paste itself
+// for a text of megabytes. It gets its own copy with room for typing now,
+// as part of the paste, or room alone (the memory grows in place).
+void FieldText::MakeRoom() {
+    const qsizetype room = std::max<qsizetype>(4096, text_.size() / 64);
+    if (!text_.isDetached() || text_.capacity() - text_.size() < room) {
+        text_.reserve(text_.size() + room);
+    }
 }
 
 // Whether an undo that took back `undone` stops before `next`, the record

@@ -113,6 +113,7 @@ private:
     // Replaces `length` units at `position` by `inserted`; returns what it
     // removed.
     QString Splice(int position, int length, QString inserted, Span* span = nullptr);
+    void MakeRoom();
     Change InsertAtCursor(QString text);
     Change EraseRange(int start, int end, Type type);
 
