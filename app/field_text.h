@@ -83,6 +83,8 @@ private:
     // - A removal of a selection joins the edits of one kind that follow it:
     //   typing over a selection, or cutting and then typing, is one step,
     //   whose undo brings the selection back.
+    // - Undo and redo add no separator: typing right after an undo joins the
+    //   step it left in place.
     //
     // Redo ends at a separator and restores the cursor and selection it
     // recorded: those from before the next step, the cursor as QLineEdit

@@ -54,7 +54,7 @@ public:
     void deselect();
 
     // Replaces the selection by `text` (or inserts it at the cursor), as
-    // typing or pasting does.
+    // typing does, joining typing next to it in one undo step.
     void insert(const QString& text);
     void backspace();
     void del();
