@@ -51,7 +51,7 @@ void BM_PasteToErrorBox(benchmark::State& state) {
     const QString huge = piece.repeated(state.range(0) / piece.size());
     QGuiApplication::clipboard()->setText(huge);
     for (auto _ : state) {
-        Form1->Edit1->clear();
+        Form1->Edit1->setText(QString());
         Form1->Edit2->setText(QStringLiteral("1"));
         Form1->Edit1->setFocus();
         QApplication::processEvents();
