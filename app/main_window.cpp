@@ -156,8 +156,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 void TForm1::Button2Click(QObject* /*Sender*/) { close(); }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
-    Edit1->clear();
-    Edit2->clear();
+    // Empty with nothing to undo: clear() would be an edit Ctrl+Z takes back.
+    Edit1->setText(QString());
+    Edit2->setText(QString());
     Memo1->clear();
     app::AppendLine(*Memo1, kPrompt);
 }

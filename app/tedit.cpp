@@ -116,11 +116,13 @@ TEdit::~TEdit() = default;
 template <typename Change>
 void TEdit::Edit(Change change) {
     const int old_cursor = text_.cursor();
-    const int old_anchor = text_.anchor();
-    Announce(change(), old_cursor, old_anchor);
+    const int old_selection_start = text_.selectionStart();
+    const int old_selection_end = text_.selectionEnd();
+    Announce(change(), old_cursor, old_selection_start, old_selection_end);
 }
 
-void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_anchor) {
+void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_selection_start,
+                     int old_selection_end) {
     if (!change.IsEmpty()) {
         if (QAccessible::isActive()) {
             if (change.inserted.isEmpty()) {
@@ -148,11 +150,10 @@ void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_an
         }
         emit cursorPositionChanged(old_cursor, cursor);
     }
-    const bool had_selection = old_cursor != old_anchor;
-    const bool selection_moved =
-        had_selection != text_.hasSelection() ||
-        (had_selection && (std::min(old_cursor, old_anchor) != text_.selectionStart() ||
-                           std::max(old_cursor, old_anchor) != text_.selectionEnd()));
+    const bool had_selection = old_selection_start != old_selection_end;
+    const bool selection_moved = had_selection != text_.hasSelection() ||
+                                 (had_selection && (old_selection_start != text_.selectionStart() ||
+                                                    old_selection_end != text_.selectionEnd()));
     if (selection_moved) {
         if (QAccessible::isActive()) {
             QAccessibleTextSelectionEvent selected(this, selectionStart(), selectionEnd());
@@ -191,22 +192,32 @@ void TEdit::setText(const QString& text) {
     });
 }
 
-void TEdit::setCursorPosition(int position) { MoveCursor(position, false); }
+void TEdit::clear() {
+    preedit_.clear();
+    preedit_formats_.clear();
+    Edit([&] { return text_.Clear(); });
+}
+
+void TEdit::setCursorPosition(int position) {
+    if (position <= text_.size()) MoveCursor(std::max(0, position), false);
+}
 
 int TEdit::selectionStart() const { return text_.hasSelection() ? text_.selectionStart() : -1; }
 
 int TEdit::selectionEnd() const { return text_.hasSelection() ? text_.selectionEnd() : -1; }
 
 void TEdit::setSelection(int start, int length) {
+    if (start < 0 || start > text_.size()) return;
+    const qint64 end = std::clamp<qint64>(qint64(start) + length, 0, text_.size());
     Edit([&] {
-        text_.Select(start, start + length);
+        text_.Select(start, int(end));
         return FieldText::Change{};
     });
 }
 
 void TEdit::selectAll() {
     Edit([&] {
-        text_.Select(0, text_.size());
+        text_.SelectAll();
         return FieldText::Change{};
     });
 }
@@ -214,7 +225,7 @@ void TEdit::selectAll() {
 void TEdit::deselect() { MoveCursor(text_.cursor(), false); }
 
 void TEdit::insert(const QString& text) {
-    Edit([&] { return text_.Insert(text, FieldText::Kind::Separate); });
+    Edit([&] { return text_.Insert(text); });
 }
 
 // Backspace takes back one code point, not a whole cluster: a combining
@@ -227,15 +238,12 @@ void TEdit::backspace() {
             text[previous - 1].isHighSurrogate()) {
             --previous;
         }
-        return text_.Remove(std::max(0, previous), FieldText::Kind::Erasing);
+        return text_.Erase(std::max(0, previous));
     });
 }
 
 void TEdit::del() {
-    Edit([&] {
-        return text_.Remove(app::NextCursorPosition(text_.text(), text_.cursor()),
-                            FieldText::Kind::Erasing);
-    });
+    Edit([&] { return text_.Erase(app::NextCursorPosition(text_.text(), text_.cursor())); });
 }
 
 void TEdit::undo() {
@@ -249,7 +257,7 @@ void TEdit::redo() {
 void TEdit::cut() {
     if (!text_.hasSelection()) return;
     copy();
-    Edit([&] { return text_.Remove(text_.cursor(), FieldText::Kind::Separate); });
+    Edit([&] { return text_.RemoveSelection(); });
 }
 
 void TEdit::copy() const { CopyTo(QClipboard::Clipboard); }
@@ -264,14 +272,19 @@ void TEdit::PasteFrom(QClipboard::Mode mode) {
     // A text too large for the memory left fails to arrive: the error box
     // says so and the field stays as it was.
     app::RunReportingErrors([&] {
-        const QString pasted = QGuiApplication::clipboard()->text(mode);
+        QString pasted = QGuiApplication::clipboard()->text(mode);
         if (pasted.isEmpty() && !text_.hasSelection()) return;
-        Edit([&] { return text_.Insert(pasted, FieldText::Kind::Separate); });
+        Edit([&] { return text_.Paste(std::move(pasted)); });
     });
 }
 
+// Selects to `position` and removes the selection, so that undo brings the
+// word back selected; a selection already there goes alone.
 void TEdit::DeleteToPosition(int position) {
-    Edit([&] { return text_.Remove(position, FieldText::Kind::Separate); });
+    Edit([&] {
+        if (!text_.hasSelection()) text_.MoveCursor(position, true);
+        return text_.RemoveSelection();
+    });
 }
 
 // A double click selects the word under it without the spaces after it.
@@ -281,7 +294,8 @@ void TEdit::SelectWordAt(int position) {
     int end = app::NextWordPosition(text, start);
     while (end > position && end > start && text[end - 1].isSpace()) --end;
     Edit([&] {
-        text_.Select(start, end);
+        text_.MoveCursor(start, false);
+        text_.MoveCursor(end, true);
         return FieldText::Change{};
     });
 }
@@ -521,7 +535,7 @@ bool TEdit::ProcessKey(QKeyEvent* event) {
     } else if (event->key() == Qt::Key_Backspace) {
         backspace();
     } else if (IsTextInput(event)) {
-        Edit([&] { return text_.Insert(event->text(), FieldText::Kind::Typing); });
+        Edit([&] { return text_.Insert(event->text()); });
         selecting_key = false;
     } else {
         return false;
@@ -539,20 +553,31 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
                        event->replacementLength() > 0;
     Edit([&] {
         FieldText::Change change;
-        if (input && text_.hasSelection()) {
-            change = text_.Remove(text_.cursor(), FieldText::Kind::Separate);
-        }
+        if (input) change = text_.RemoveSelection();
+        const auto keep_first = [&](FieldText::Change next) {
+            if (change.IsEmpty()) change = std::move(next);
+        };
+        const QString& commit = event->commitString();
+        const int replacement_start = event->replacementStart();
+        const int replacement_length = event->replacementLength();
         const int cursor = text_.cursor();
-        if (event->replacementLength() > 0) {
-            const int from = std::max(0, cursor + event->replacementStart());
-            text_.Select(from, from + event->replacementLength());
-        } else if (event->replacementStart() != 0) {
-            text_.MoveCursor(cursor + event->replacementStart(), false);
+        // Where the cursor ends without a commit: where it was, moved back
+        // by what was replaced before it.
+        int cursor_after = cursor;
+        if (replacement_start <= 0) {
+            cursor_after -= std::min(-replacement_start, replacement_length);
         }
-        if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-            const FieldText::Change committed =
-                text_.Insert(event->commitString(), FieldText::Kind::Typing);
-            if (change.IsEmpty()) change = committed;
+        const int from = std::max(0, cursor + replacement_start);
+        if (replacement_length > 0) {
+            text_.Select(from + replacement_length, from);
+            keep_first(text_.RemoveSelection());
+        } else if (replacement_start != 0) {
+            text_.Select(from, from);
+        }
+        if (!commit.isEmpty()) {
+            keep_first(text_.Insert(commit));
+        } else if (replacement_length > 0 || replacement_start != 0) {
+            text_.Select(cursor_after, cursor_after);
         }
         for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
             if (attribute.type == QInputMethodEvent::Selection) {
@@ -712,7 +737,13 @@ QMenu* TEdit::CreateContextMenu() {
     add(QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QKeySequence::Paste, "edit-paste",
         !QGuiApplication::clipboard()->text().isEmpty(), &TEdit::paste);
     add(QT_TRANSLATE_NOOP("QLineEdit", "Delete"), QKeySequence::UnknownKey, "edit-delete",
-        selection, [this] { DeleteToPosition(text_.cursor()); });
+        selection, [this] {
+            Edit([&] {
+                FieldText::Change change = text_.RemoveSelection();
+                text_.Separate();
+                return change;
+            });
+        });
     menu->addSeparator();
     add(QT_TRANSLATE_NOOP("QLineEdit", "Select All"), QKeySequence::SelectAll, "edit-select-all",
         text_.size() > 0 && !(text_.selectionStart() == 0 && text_.selectionEnd() == text_.size()),

@@ -33,9 +33,11 @@ public:
     // Replaces the whole text; the cursor goes to its end and the undo
     // history is cleared.
     void setText(const QString& text);
-    void clear() { setText(QString()); }
+    // Empties the field as an edit, which undo takes back.
+    void clear();
 
-    // Positions count UTF-16 code units, 0 to text().size().
+    // Positions count UTF-16 code units, 0 to text().size(). As in
+    // QLineEdit, a position past the end is ignored, a negative one is 0.
     int cursorPosition() const { return text_.cursor(); }
     void setCursorPosition(int position);
     bool hasSelectedText() const { return text_.hasSelection(); }
@@ -45,13 +47,14 @@ public:
     int selectionEnd() const;
     int selectionLength() const { return selectionEnd() - selectionStart(); }
     // Selects `length` units from `start`, the cursor at the far end; a
-    // negative length selects backwards.
+    // negative length selects backwards. A start outside the text is
+    // ignored; the far end stops at the text's ends.
     void setSelection(int start, int length);
     void selectAll();
     void deselect();
 
     // Replaces the selection by `text` (or inserts it at the cursor), as
-    // typing or pasting does.
+    // typing does, joining typing next to it in one undo step.
     void insert(const QString& text);
     void backspace();
     void del();
@@ -110,7 +113,8 @@ private:
     // tells listeners, screen readers and the input method what changed.
     template <typename Change>
     void Edit(Change change);
-    void Announce(const FieldText::Change& change, int old_cursor, int old_anchor);
+    void Announce(const FieldText::Change& change, int old_cursor, int old_selection_start,
+                  int old_selection_end);
     void MoveCursor(int position, bool mark);
     void SelectWordAt(int position);
     void DeleteToPosition(int position);

@@ -156,7 +156,10 @@ void TEditAccessible::setSelection(int selection_index, int start_offset, int en
 
 int TEditAccessible::cursorPosition() const { return field()->cursorPosition(); }
 
-void TEditAccessible::setCursorPosition(int position) { field()->setCursorPosition(position); }
+// A reader's position past the end means the end.
+void TEditAccessible::setCursorPosition(int position) {
+    field()->setCursorPosition(std::min(position, characterCount()));
+}
 
 QString TEditAccessible::text(int start_offset, int end_offset) const {
     const auto [start, end] = Range(start_offset, end_offset);

@@ -13,8 +13,9 @@ clipboard (xclip). Nothing here needs a display of its own.
 
 `measure` prints the time from the program's start to its window being
 shown and the resident memory of the running program; `measure_paste` the
-time from Ctrl+V with 16 MB of digits on the clipboard, through a click on
-"Calc", to the error box on screen. They are measurements, not tests.
+time from Ctrl+V with 1, 16 and 64 MB of digits on the clipboard, through a
+click on "Calc", to the error box on screen, beside the time `xclip -o`
+takes to fetch the same text. They are measurements, not tests.
 """
 import argparse
 import os
@@ -861,25 +862,41 @@ def measure(program, runs):
 
 
 def measure_paste(program, runs):
-    """Ctrl+V of 16 MB into the chi-square field, a click on "Calc", the
-    error box: the wall time, xdotool's own start-ups included."""
-    waits = []
+    """Ctrl+V of 1, 16 and 64 MB of digits into the chi-square field, a click
+    on "Calc", the error box on screen, beside the X clipboard's own transfer
+    of the same text (`xclip -o`), run for run: the wall times, xdotool's and
+    xclip's start-ups included, and the paste's multiple of the transfer."""
+    print("paste, Calc, error box on screen beside `xclip -o` of the same text "
+          "(medians over %d runs)" % runs)
     with tempfile.TemporaryDirectory() as workdir, Desktop(workdir) as desktop:
-        desktop.set_clipboard("9" * (16 << 20))
-        for _ in range(runs):
-            calc = Calculator(desktop, program)
-            calc.fill(EDIT2, "1")
-            calc.click(EDIT1)
-            begin = time.monotonic()
-            desktop.key("ctrl+v")
-            calc.click(CALC_BUTTON)
-            calc.error_box()
-            waits.append(time.monotonic() - begin)
-            calc.process.terminate()
-            calc.process.wait(timeout=STEP_TIMEOUT)
-    print("16 MB pasted, Calc, error box on screen: median %.0f ms, min %.0f ms, max %.0f ms "
-          "over %d runs" % (statistics.median(waits) * 1000, min(waits) * 1000,
-                            max(waits) * 1000, runs))
+        for megabytes in (1, 16, 64):
+            text = "9" * (megabytes << 20)
+            desktop.set_clipboard(text)
+            fetch = ["xclip", "-selection", "clipboard", "-o"]
+            fetched = subprocess.run(fetch, env=desktop.env, stdout=subprocess.PIPE,
+                                     timeout=STEP_TIMEOUT, check=True).stdout
+            check(len(fetched) == len(text), "xclip -o returned %d bytes" % len(fetched))
+            floors, waits = [], []
+            for _ in range(runs):
+                begin = time.monotonic()
+                subprocess.run(fetch, env=desktop.env, stdout=subprocess.DEVNULL,
+                               timeout=STEP_TIMEOUT, check=True)
+                floors.append(time.monotonic() - begin)
+                calc = Calculator(desktop, program)
+                calc.fill(EDIT2, "1")
+                calc.click(EDIT1)
+                begin = time.monotonic()
+                desktop.key("ctrl+v")
+                calc.click(CALC_BUTTON)
+                calc.error_box()
+                waits.append(time.monotonic() - begin)
+                calc.process.terminate()
+                calc.process.wait(timeout=STEP_TIMEOUT)
+            wait, floor = statistics.median(waits), statistics.median(floors)
+            print("%3d MB: paste to box %5.0f ms (%.0f-%.0f), xclip -o %5.0f ms (%.0f-%.0f), "
+                  "ratio %.1f" % (megabytes, wait * 1000, min(waits) * 1000, max(waits) * 1000,
+                                  floor * 1000, min(floors) * 1000, max(floors) * 1000,
+                                  wait / floor))
 
 
 def main():

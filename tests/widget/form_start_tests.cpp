@@ -34,6 +34,9 @@ private slots:
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(Form1->Edit1->text(), QString());
         QCOMPARE(Form1->Edit2->text(), QString());
+        // Nothing to undo: Ctrl+Z does not bring back the fields' first texts.
+        QVERIFY(!Form1->Edit1->isUndoAvailable());
+        QVERIFY(!Form1->Edit2->isUndoAvailable());
         QCOMPARE(Form1->Memo1->toPlainText(), kPrompt + u'\n');
         QCOMPARE(Form1->Label1->text(), QStringLiteral("カイジジョウ = "));
         QCOMPARE(Form1->Label2->text(), QStringLiteral("ジュウド = "));

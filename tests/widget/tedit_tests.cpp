@@ -1,12 +1,26 @@
 // The window's field against Qt's own: the same key presses and clicks on a
 // QLineEdit and on a TEdit of the same font and size must leave the same
-// text, cursor, selection and cursor rectangle after every step, and the
-// two must look the same pixel for pixel. Where the field means to differ
-// (its undo steps; deleting a word with a selection; Left and Right over a
-// selection, which QLineEdit treats the Windows way under this test
-// platform's key bindings; what an input method is told of a long text)
-// its own behaviour is tested directly. A text of 16 MB stays fully
-// editable.
+// text, cursor, selection, cursor rectangle and undo history after every
+// step, undo and redo included, and the two must look the same pixel for
+// pixel. Where the field means to differ (deleting a word with a selection;
+// Left and Right over a selection, which QLineEdit treats the Windows way
+// under this test platform's key bindings; what an input method is told of
+// a long text) its own behaviour is tested directly. A text of 16 MB stays
+// fully editable.
+//
+// Intended differences, where QLineEdit is wrong and the field is not
+// compared with it:
+// - Ctrl+Shift+Backspace or Ctrl+Alt+Backspace at position 0 deletes the
+//   next character in QLineEdit; the field deletes nothing.
+// - An input-method replacement over a selection leaves QLineEdit with a
+//   stale selection that can split a surrogate pair; the field removes the
+//   selection first and replaces relative to the cursor after it.
+// - Redoing a cut of a selection made backwards leaves QLineEdit reporting
+//   a selection starting at -1; the field has no selection then.
+// - A redo that stops before a step of typing at the text's end leaves
+//   QLineEdit's cursor one past the end; the field's stays at the end.
+// - setSelection() in a field without the focus: QLineEdit hides its
+//   cursor, the field draws it.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -157,6 +171,22 @@ Step SetPointSize(int size) {
     }};
 }
 
+// Ctrl+Z, and redo as this platform binds it.
+Step Undo() { return Key(Qt::Key_Z, Qt::ControlModifier); }
+
+Step Redo() {
+    return {[](QWidget* field) {
+        QTest::keySequence(Focused(field), QKeySequence(QKeySequence::Redo));
+    }};
+}
+
+// A step whose picture is not compared: QLineEdit hides its cursor after a
+// drop until the focus comes back (see Step::same_picture).
+Step AfterDrop(Step step) {
+    step.same_picture = false;
+    return step;
+}
+
 Step SetClipboard(const QString& text) {
     return {[=](QWidget*) { QGuiApplication::clipboard()->setText(text); }};
 }
@@ -223,6 +253,8 @@ struct FieldState {
     QImage image;
     // What an input method is told.
     QList<QVariant> input_method;
+    bool undo_available = false;
+    bool redo_available = false;
 };
 
 template <typename Field>
@@ -239,7 +271,9 @@ FieldState StateOf(Field* field) {
              field->inputMethodQuery(Qt::ImAnchorPosition),
              field->inputMethodQuery(Qt::ImCurrentSelection),
              field->inputMethodQuery(Qt::ImAnchorRectangle), field->inputMethodQuery(Qt::ImFont),
-             field->inputMethodQuery(Qt::ImEnabled)}};
+             field->inputMethodQuery(Qt::ImEnabled)},
+            field->isUndoAvailable(),
+            field->isRedoAvailable()};
 }
 
 template <typename Field>
@@ -558,6 +592,23 @@ private slots:
                       Call([](auto* f) { f->del(); })};
         QTest::newRow("setText to the same text")
             << "abcdef" << 2 << Script{Call([](auto* f) { f->setText(f->text()); })};
+        QTest::newRow("setCursorPosition past the end is ignored, before the start is 0")
+            << "abcdef" << 2
+            << Script{Call([](auto* f) { f->setCursorPosition(7); }),
+                      Call([](auto* f) { f->setCursorPosition(99); }),
+                      Call([](auto* f) { f->setCursorPosition(6); }),
+                      Call([](auto* f) { f->setCursorPosition(-1); })};
+        QTest::newRow("setSelection from outside the text is ignored")
+            << "abcdef" << 2
+            << Script{Call([](auto* f) { f->setSelection(-1, 3); }),
+                      Call([](auto* f) { f->setSelection(7, -2); }),
+                      Call([](auto* f) { f->setSelection(1, 2); }),
+                      Call([](auto* f) { f->setSelection(99, 1); })};
+        QTest::newRow("setSelection past either end stops there")
+            << "abcdef" << 2
+            << Script{Call([](auto* f) { f->setSelection(6, -99); }),
+                      Call([](auto* f) { f->setSelection(0, 99); }),
+                      Call([](auto* f) { f->setSelection(6, 0); })};
 
         // Changes of size and font
         QTest::newRow("narrower with the cursor at the end")
@@ -807,71 +858,103 @@ private slots:
         QCOMPARE(w.field->cursorPosition(), 9);
     }
 
-    // Undo takes back what a user thinks of as one edit: a typed run, a
-    // run of Backspace or Delete, a paste, a drop; each cursor move starts
-    // a new step. It brings back the selection the edit replaced.
+    // Undo and redo take back and bring back the same steps as QLineEdit's,
+    // with the same cursor and selection after each (see FieldText for the
+    // rule). The rows named U1 to U7 are where the field used to differ.
     void undoSteps_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<Script>("script");
-        QTest::addColumn<QStringList>("undone");  // the text after each Ctrl+Z
-        QTest::addColumn<QString>("selected");    // after the last
-        const Step paste = Key(Qt::Key_V, Qt::ControlModifier);
+        const auto shift = Qt::ShiftModifier;
+        const auto ctrl = Qt::ControlModifier;
+        const Step undo = Undo(), redo = Redo();
+        const Step left = Key(Qt::Key_Left), home = Key(Qt::Key_Home), end = Key(Qt::Key_End);
+        const Step shift_right = Key(Qt::Key_Right, shift), shift_left = Key(Qt::Key_Left, shift);
+        const Step backspace = Key(Qt::Key_Backspace), del = Key(Qt::Key_Delete);
+        const Step word_backspace = Key(Qt::Key_Backspace, ctrl);
+        const Step paste = Key(Qt::Key_V, ctrl), cut = Key(Qt::Key_X, ctrl);
+
         QTest::newRow("typing is one step")
-            << "" << -1 << Script{Type("abc def")} << QStringList{""} << "";
+            << "" << -1 << Script{Type("abc def"), undo, redo, undo};
         QTest::newRow("a cursor move splits typing")
-            << "" << -1 << Script{Type("ab"), Key(Qt::Key_Left), Type("c")} << QStringList{"ab", ""}
-            << "";
+            << "" << -1 << Script{Type("ab"), left, Type("c"), undo, undo, redo, redo};
         QTest::newRow("backspaces are one step")
-            << "abcdef" << -1 << Script{Type("g"), Key(Qt::Key_Backspace), Key(Qt::Key_Backspace)}
-            << QStringList{"abcdefg", "abcdef"} << "";
-        QTest::newRow("deletes are one step")
-            << "abcdef" << 1 << Script{Key(Qt::Key_Delete), Key(Qt::Key_Delete)}
-            << QStringList{"abcdef"} << "";
-        QTest::newRow("a paste is a step of its own")
-            << "ab" << -1 << Script{Type("c"), paste, Type("d")}
-            << QStringList{"abcXY", "abc", "ab"} << "";
-        QTest::newRow("a drop is a step of its own")
-            << "ab" << -1 << Script{Type("c"), Drop(150, "XY"), Type("d")}
-            << QStringList{"abcXY", "abc", "ab"} << "";
-        QTest::newRow("typing over a selection brings it back")
-            << "abcdef" << 1
-            << Script{Key(Qt::Key_Right, Qt::ShiftModifier), Key(Qt::Key_Right, Qt::ShiftModifier),
-                      Type("XY")}
-            << QStringList{"abcdef"} << "bc";
-        QTest::newRow("ctrl+backspace brings the word back")
-            << "foo bar" << -1 << Script{Key(Qt::Key_Backspace, Qt::ControlModifier)}
-            << QStringList{"foo bar"} << "";
-        QTest::newRow("nothing to undo") << "abc" << -1 << Script{} << QStringList{"abc"} << "";
+            << "abcdef" << -1 << Script{Type("g"), backspace, backspace, undo, undo, redo, redo};
+        QTest::newRow("deletes are one step") << "abcdef" << 1 << Script{del, del, undo, redo};
+        const Script paste_between_typing{
+            SetClipboard("XY"), Type("c"), paste, Type("d"), undo, undo, undo, redo, redo, redo};
+        QTest::newRow("a paste is a step of its own") << "ab" << 1 << paste_between_typing;
+        QTest::newRow("typing over a selection brings it back on undo")
+            << "abcdef" << 1 << Script{shift_right, shift_right, Type("XY"), undo, redo};
+        const Script paste_over_selection{
+            SetClipboard("XY"), shift_right, shift_right, paste, Type("z"), undo, undo, redo, redo};
+        QTest::newRow("a paste over a selection, then typing")
+            << "abcdef" << 1 << paste_over_selection;
+        QTest::newRow("ctrl+a, then typing")
+            << "ab" << -1 << Script{Type("x"), Key(Qt::Key_A, ctrl), Type("y"), undo, undo};
+        QTest::newRow("a double click, then typing")
+            << "alpha beta" << -1 << Script{DoubleClick(45), Type("X"), undo, redo};
+        QTest::newRow("redo puts the cursor one into the next step")
+            << "" << -1 << Script{Type("ab"), home, Type("c"), undo, undo, redo, redo};
+        QTest::newRow("typing after an undo joins what is left of the step")
+            << "ab" << -1 << Script{Type("xx"), backspace, undo, Type("y"), undo};
+        const Step no_move = Call([](auto* f) { f->setSelection(0, 0); });
+        QTest::newRow("setSelection does not split typing")
+            << "" << -1 << Script{Type("ab"), no_move, Type("c"), undo};
+        QTest::newRow("a new edit ends redo")
+            << "ab" << -1 << Script{Type("c"), undo, Type("d"), redo, undo};
+        QTest::newRow("nothing to undo") << "abc" << -1 << Script{undo, redo};
+
+        QTest::newRow("U1: undoing ctrl+backspace selects the word again")
+            << "foo bar" << -1 << Script{word_backspace, undo, redo, undo};
+        QTest::newRow("U2: backspace over a selection, then typing, is one step")
+            << "abc" << -1 << Script{Key(Qt::Key_Home, shift), backspace, Type("x"), undo, redo};
+        QTest::newRow("U2: ctrl+x, then typing")
+            << "abc" << 2 << Script{SetClipboard(""), shift_right, cut, Type("x"), undo, redo};
+        const Step shift_delete = Key(Qt::Key_Delete, shift);
+        QTest::newRow("U2: shift+delete, then typing")
+            << "abc" << 2
+            << Script{SetClipboard(""), shift_right, shift_delete, Type("x"), undo, redo};
+        QTest::newRow("U2: a word deletion, then typing")
+            << "foo bar" << -1 << Script{word_backspace, Type("baz"), undo, redo};
+        QTest::newRow("U2: an input-method commit over a selection")
+            << "abcd" << 1 << Script{shift_right, shift_right, InputMethod("", "X"), undo, redo};
+        const Step select_word = Key(Qt::Key_Left, ctrl | shift);
+        QTest::newRow("U2: a cut, then a drop where the cursor is")
+            << "abc def" << -1 << Script{SetClipboard(""), select_word,     cut,
+                                         Drop(150, "XY"),  AfterDrop(undo), AfterDrop(redo)};
+        QTest::newRow("U3: backspace, then delete, are two steps")
+            << "abcdef" << 3 << Script{backspace, del, undo, undo, redo, redo};
+        QTest::newRow("U4: end at the end does not split typing")
+            << "" << -1 << Script{Type("ab"), end, Type("c"), undo, redo};
+        QTest::newRow("U4: nor does shift+end at the end")
+            << "" << -1 << Script{Type("ab"), Key(Qt::Key_End, shift), Type("c"), undo};
+        QTest::newRow("U4: nor a click on the cursor")
+            << "" << -1 << Script{Type("ab"), Click(150), Type("c"), undo};
+        const Step insert = Call([](auto* f) { f->insert(QStringLiteral("XY")); });
+        QTest::newRow("U5: insert() joins typing")
+            << "" << -1 << Script{Type("ab"), insert, Type("c"), undo, redo};
+        QTest::newRow("U5: a drop where the cursor is joins typing")
+            << "" << -1
+            << Script{Type("ab"), Drop(150, "XY"), AfterDrop(Type("c")), AfterDrop(undo),
+                      AfterDrop(redo)};
+        QTest::newRow("U5: a drop elsewhere is a step of its own")
+            << "ab" << -1 << Script{Type("c"),       Drop(3, "XY"),   AfterDrop(Type("d")),
+                                    AfterDrop(undo), AfterDrop(undo), AfterDrop(redo)};
+        QTest::newRow("U6: undoing an input-method replacement")
+            << "abcd" << 3 << Script{InputMethod("", "XY", -3, 3), undo, redo};
+        QTest::newRow("U6: undoing a replacement of the whole text")
+            << "abc" << 3 << Script{InputMethod("", "X", -3, 3), undo, redo};
+        const Step clear = Call([](auto* f) { f->clear(); });
+        QTest::newRow("U7: clear() can be undone")
+            << "abcdef" << 2 << Script{clear, undo, redo, undo, shift_right, undo};
     }
 
     void undoSteps() {
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(Script, script);
-        QFETCH(QStringList, undone);
-        QFETCH(QString, selected);
-        QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
-        FieldWindow<TEdit> w(text, cursor);
-        for (const Step& step : script) step.act(w.field);
-        const QString edited = w.field->text();
-        for (const QString& expected : undone) {
-            QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(w.field->text(), expected);
-        }
-        QCOMPARE(w.field->selectedText(), selected);
-        QCOMPARE(w.field->isUndoAvailable(), false);
-        // Redo walks the same steps forward again.
-        for (qsizetype i = undone.size() - 2; i >= 0; --i) {
-            QTest::keySequence(w.field, QKeySequence(QKeySequence::Redo));
-            QCOMPARE(w.field->text(), undone[i]);
-        }
-        QTest::keySequence(w.field, QKeySequence(QKeySequence::Redo));
-        QCOMPARE(w.field->text(), edited);
-        // A new edit drops what could have been redone.
-        QTest::keyClick(w.field, Qt::Key_Z, Qt::ControlModifier);
-        Type("n").act(w.field);
-        QVERIFY(!w.field->isRedoAvailable());
+        CompareWithQLineEdit(text, cursor, script, QApplication::font());
     }
 
     // Keys the field acts on reach it even where the window has a shortcut
@@ -1064,6 +1147,8 @@ private:
                 step + ": " + seen[i].selected.toUtf8() + " | " + expected[i].selected.toUtf8());
             QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
             QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
+            QVERIFY2(seen[i].undo_available == expected[i].undo_available, step + ": undo");
+            QVERIFY2(seen[i].redo_available == expected[i].redo_available, step + ": redo");
             for (int q = 0; same_input_method && q < seen[i].input_method.size(); ++q) {
                 QVERIFY2(seen[i].input_method[q] == expected[i].input_method[q],
                          step + ": input method query " + QByteArray::number(q) + ": " +
