@@ -1,6 +1,7 @@
 #include "app/field_view.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QTextLine>
 #include <algorithm>
@@ -30,6 +31,8 @@ QString Displayed(QStringView text) {
 void FieldView::SetFont(const QFont& font) {
     font_ = font;
     layout_.setFont(font);
+    measured_.clear();
+    text_height_ = QFontMetrics(font).height();
 }
 
 void FieldView::Update(const QString& text, int cursor, const QString& preedit,
@@ -63,6 +66,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     }
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
+    MeasureHeight(QStringView(text).sliced(start_, end_ - start_), preedit);
 
     // A text laid out whole keeps its scroll in pixels, as Qt's fields do;
     // a stretch keeps the character at the left edge.
@@ -84,6 +88,10 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         // Also after bringing the cursor in from the left: a deletion can
         // leave it there with the text ending inside the line.
         if (reaches_end && width_used - scroll < width) scroll = width_used - width + 1;
+        // That rule may push the cursor out on the left, when the text left
+        // after a deletion is narrower than the old scroll; Qt's fields
+        // bring it back at their next paint.
+        if (cursor_x < scroll) scroll = cursor_x;
     }
     scroll_ = std::max(0, scroll);
 
@@ -110,7 +118,30 @@ void FieldView::Layout(const QString& text, const QString& preedit,
     layout_.beginLayout();
     layout_.createLine();
     layout_.endLayout();
+    // A soft hyphen ending the line gets its width, and the cursor after
+    // it its place behind the hyphen, only once the line has been drawn;
+    // Qt's fields have always drawn their line before they scroll or
+    // answer a click, so the line is drawn here once too.
+    const bool ends_in_preedit = !preedit.isEmpty() && cursor_ == end_;
+    if (end_ > start_ && text[end_ - 1] == QChar::SoftHyphen && !ends_in_preedit) {
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        layout_.draw(&painter, QPointF());
+    }
 }
+
+// Qt's fields make the line as tall as the ink of their text if that is
+// taller than the font, which moves it up by a pixel; of a long text, the
+// laid-out stretch stands for the whole.
+void FieldView::MeasureHeight(QStringView text, const QString& preedit) {
+    QString measured = text.toString() + preedit;
+    if (measured == measured_) return;
+    const QFontMetrics metrics(font_);
+    text_height_ = std::max(metrics.boundingRect(measured).height(), metrics.height());
+    measured_ = std::move(measured);
+}
+
+int FieldView::TextHeight() const { return text_height_; }
 
 // x of a text position in the stretch's own coordinates, unscrolled; the
 // preedit text stands at the cursor.

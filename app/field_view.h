@@ -48,11 +48,15 @@ public:
     // How far the line's first baseline lies below the font's ascent, when
     // a fallback font for some characters is taller.
     int ExtraAscent() const;
+    // The height of the text line's rectangle: the font's, or the
+    // text's ink where that is taller.
+    int TextHeight() const;
 
 private:
     void Layout(const QString& text, const QString& preedit,
                 const QList<QTextLayout::FormatRange>& preedit_formats);
     qreal StretchX(int position) const;
+    void MeasureHeight(QStringView text, const QString& preedit);
 
     QFont font_;
     QTextLayout layout_;
@@ -71,4 +75,7 @@ private:
     qreal first_visible_hidden_ = 0;
     // Pixels of the stretch to the left of the line's left edge.
     qreal scroll_ = 0;
+    // What TextHeight was measured on, and the result.
+    QString measured_;
+    int text_height_ = 0;
 };
