@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLine>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/text_boundaries.h"
@@ -16,6 +17,20 @@ namespace {
 // wide shows a few dozen characters.
 constexpr int kWholeTextLimit = 4096;
 constexpr int kContext = 2048;
+
+// Where the whole line's x is known without measuring: at the text's start
+// and right after a tab, which ends on a tab stop. Qt shapes the text after
+// such a place in pieces of kShapingPiece units, each on its own, so a
+// stretch starting a whole number of pieces after it is shaped exactly as
+// the whole line is, and its x there is the measured width of those pieces.
+constexpr int kShapingPiece = 4096;
+// How far before the stretch that place is looked for; from farther away,
+// measuring would take too long, and the stretch's pixels may differ from
+// the whole line's by a fraction that rounds to a pixel now and then.
+constexpr int kMeasureReach = 32768;
+// A stretch holding a tab starts at that place itself, so that its tab
+// stops count from the text's start, if it lies within this distance.
+constexpr int kTabReach = 16384;
 
 // The text itself keeps the characters drawn as spaces.
 QString Displayed(QStringView text) {
@@ -32,6 +47,7 @@ void FieldView::SetFont(const QFont& font) {
     font_ = font;
     layout_.setFont(font);
     measured_.clear();
+    measured_from_ = -1;
     text_height_ = QFontMetrics(font).height();
 }
 
@@ -64,6 +80,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         start_ = app::CursorPositionAtOrBefore(text, std::max(0, from - kContext));
         end_ = app::CursorPositionAtOrBefore(text, std::min(size, to + kContext));
     }
+    AlignStart(text);
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
     MeasureHeight(QStringView(text).sliced(start_, end_ - start_), preedit);
@@ -73,9 +90,10 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     int scroll = was_whole && whole_ ? qRound(scroll_)
                                      : qRound(StretchX(first_visible_) + first_visible_hidden_);
     if (jumped_forward) scroll -= width;
-    const int cursor_x = qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_));
+    const int cursor_x =
+        qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) + offset_);
     const bool reaches_end = end_ == size;
-    const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth()) + 1
+    const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth() + offset_) + 1
                                        : std::numeric_limits<int>::max();
     if (whole_ && width_used <= width) {
         scroll = 0;
@@ -96,7 +114,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     scroll_ = std::max(0, scroll);
 
     const QTextLine line = layout_.lineAt(0);
-    const int at_edge = line.xToCursor(scroll_, QTextLine::CursorOnCharacter);
+    const int at_edge = line.xToCursor(scroll_ - offset_, QTextLine::CursorOnCharacter);
     const int preedit_at = cursor_ - start_;
     first_visible_ = start_ + (at_edge <= preedit_at                   ? at_edge
                                : at_edge >= preedit_at + preedit_size_ ? at_edge - preedit_size_
@@ -130,6 +148,47 @@ void FieldView::Layout(const QString& text, const QString& preedit,
     }
 }
 
+// Moves the stretch's start back to where the whole line's pixels are
+// known (see kShapingPiece) and sets offset_ to the fraction of a pixel
+// the whole line has there.
+void FieldView::AlignStart(const QString& text) {
+    offset_ = 0;
+    if (start_ == 0) return;
+    int anchor = -1;
+    for (int i = start_ - 1; i >= std::max(0, start_ - kMeasureReach); --i) {
+        if (text[i] == u'\t') {
+            anchor = i + 1;
+            break;
+        }
+    }
+    if (anchor < 0 && start_ <= kMeasureReach) anchor = 0;
+    if (anchor < 0) return;
+    const QStringView stretch = QStringView(text).sliced(start_, end_ - start_);
+    if (stretch.contains(u'\t') && start_ - anchor <= kTabReach) {
+        start_ = anchor;
+        return;
+    }
+    const int aligned = anchor + (start_ - anchor) / kShapingPiece * kShapingPiece;
+    if (app::CursorPositionAtOrBefore(text, aligned) != aligned) return;
+    start_ = aligned;
+    if (start_ == anchor) return;
+    const QStringView before = QStringView(text).sliced(anchor, start_ - anchor);
+    if (measured_from_ != anchor || before != measured_before_) {
+        QTextLayout layout(Displayed(before), font_);
+        QTextOption option;
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal width = line.cursorToX(int(before.size()));
+        measured_from_ = anchor;
+        measured_before_ = before.toString();
+        measured_fraction_ = width - std::floor(width);
+    }
+    offset_ = measured_fraction_;
+}
+
 // Qt's fields make the line as tall as the ink of their text if that is
 // taller than the font, which moves it up by a pixel; of a long text, the
 // laid-out stretch stands for the whole.
@@ -151,19 +210,21 @@ qreal FieldView::StretchX(int position) const {
     if (position > end_) return kFarAway;
     int at = position - start_;
     if (position > cursor_) at += preedit_size_;
-    return layout_.lineAt(0).cursorToX(at);
+    return layout_.lineAt(0).cursorToX(at) + offset_;
 }
 
 int FieldView::XOf(int position) const { return qRound(StretchX(position)) - int(scroll_); }
 
 int FieldView::CursorX() const {
-    return qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_)) - int(scroll_);
+    return qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) + offset_) -
+           int(scroll_);
 }
 
 qreal FieldView::LineHeight() const { return layout_.lineAt(0).height(); }
 
 int FieldView::PositionAt(qreal x) const {
-    const int at = layout_.lineAt(0).xToCursor(x + scroll_, QTextLine::CursorBetweenCharacters);
+    const int at =
+        layout_.lineAt(0).xToCursor(x + scroll_ - offset_, QTextLine::CursorBetweenCharacters);
     const int preedit_at = cursor_ - start_;
     if (at <= preedit_at) return start_ + at;
     if (at >= preedit_at + preedit_size_) return start_ + at - preedit_size_;
@@ -187,7 +248,7 @@ void FieldView::Draw(QPainter* painter, int left, int top, const QRect& clip, in
         range.format.setForeground(palette.brush(QPalette::HighlightedText));
         selections.append(range);
     }
-    const QPointF origin(left - scroll_, top - ExtraAscent());
+    const QPointF origin(left - scroll_ + offset_, top - ExtraAscent());
     layout_.draw(painter, origin, selections, clip);
     if (cursor_width > 0) {
         layout_.drawCursor(painter, origin, cursor_ - start_ + preedit_cursor_, cursor_width);

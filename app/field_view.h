@@ -56,6 +56,7 @@ private:
     void Layout(const QString& text, const QString& preedit,
                 const QList<QTextLayout::FormatRange>& preedit_formats);
     qreal StretchX(int position) const;
+    void AlignStart(const QString& text);
     void MeasureHeight(QStringView text, const QString& preedit);
 
     QFont font_;
@@ -75,6 +76,15 @@ private:
     qreal first_visible_hidden_ = 0;
     // Pixels of the stretch to the left of the line's left edge.
     qreal scroll_ = 0;
+    // The whole line's x at the stretch's start, less whole pixels: the
+    // stretch is drawn this far to the right, so that its characters round
+    // to the pixels the whole line's would.
+    qreal offset_ = 0;
+    // The text from a place of known x to the stretch's start, and the
+    // fraction of a pixel its width ends on.
+    int measured_from_ = -1;
+    QString measured_before_;
+    qreal measured_fraction_ = 0;
     // What TextHeight was measured on, and the result.
     QString measured_;
     int text_height_ = 0;

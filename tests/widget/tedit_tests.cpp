@@ -638,6 +638,13 @@ private slots:
             << Repeated(QStringLiteral("ab "), 1364) << -1 << Script{Type("xyz"), left, Type("q")};
         QTest::newRow("a text shrinking below the limit")
             << Repeated(QStringLiteral("ab "), 1366) << -1 << Script(6, Key(Qt::Key_Backspace));
+        // Tab stops count from the text's start, wherever the stretch begins.
+        const QString tabs = Repeated(QStringLiteral("ab\tcd efg\t"), 800);
+        QTest::newRow("tabs") << tabs << 5000
+                              << Script{left, Type("x"), Click(70), end, left, Click(150), home};
+        QTest::newRow("a tab after a long run without one")
+            << Repeated(QStringLiteral("wxyz "), 1000) + "\tab\tc" << -1
+            << Script{left, Click(60), Type("d"), Key(Qt::Key_Left, ctrl), Click(140)};
     }
 
     void longTextBehavesAsQLineEdit() {
@@ -647,6 +654,18 @@ private slots:
         QFont font = QApplication::font();
         font.setHintingPreference(QFont::PreferFullHinting);
         CompareWithQLineEdit(text, cursor, script, font, false);
+    }
+
+    // The same under the font's own hinting, where characters have
+    // fractional widths: the stretch is drawn at the fraction of a pixel
+    // the whole line has at its start.
+    void longTextUnderDefaultHinting_data() { longTextBehavesAsQLineEdit_data(); }
+
+    void longTextUnderDefaultHinting() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(Script, script);
+        CompareWithQLineEdit(text, cursor, script, QApplication::font(), false);
     }
 
     // Unfocused fields side by side in one window, as the calculator shows
