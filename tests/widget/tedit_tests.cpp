@@ -412,7 +412,8 @@ private slots:
             << kLong + u"\u00AD"_qs << -1
             << Script{left, right, Click(150), Click(155), Click(158), end, left, Click(157)};
         QTest::newRow("a glyph taller than the font")
-            << u"gO\u0309"_qs << -1 << Script{left, Type("x"), home, Key(Qt::Key_End, shift)};
+            << u"gO\u0309 \u022C"_qs << -1
+            << Script{left, Type("x"), home, Key(Qt::Key_End, shift)};
 
         // Word moves
         QTest::newRow("ctrl+right over words and punctuation")
@@ -643,7 +644,7 @@ private slots:
         QTest::newRow("tabs") << tabs << 5000
                               << Script{left, Type("x"), Click(70), end, left, Click(150), home};
         QTest::newRow("a tab after a long run without one")
-            << Repeated(QStringLiteral("wxyz "), 1000) + "\tab\tc" << -1
+            << Repeated(QStringLiteral("wxyz "), 2000) + "\tab\tc" << -1
             << Script{left, Click(60), Type("d"), Key(Qt::Key_Left, ctrl), Click(140)};
     }
 
