@@ -31,6 +31,9 @@ constexpr int kMeasureReach = 32768;
 // A stretch holding a tab starts at that place itself, so that its tab
 // stops count from the text's start, if it lies within this distance.
 constexpr int kTabReach = 16384;
+// The least a stretch starting on a shaping piece keeps before the line's
+// left edge: enough for what is partly visible there and for shaping.
+constexpr int kAlignedMargin = 256;
 
 // The text itself keeps the characters drawn as spaces.
 QString Displayed(QStringView text) {
@@ -61,6 +64,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     preedit_size_ = int(preedit.size());
     preedit_cursor_ = preedit_cursor;
     first_visible_ = std::min(first_visible_, size);
+    offset_ = 0;
     if (size <= kWholeTextLimit) {
         start_ = 0;
         end_ = size;
@@ -79,8 +83,8 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         }
         start_ = app::CursorPositionAtOrBefore(text, std::max(0, from - kContext));
         end_ = app::CursorPositionAtOrBefore(text, std::min(size, to + kContext));
+        AlignStart(text, from);
     }
-    AlignStart(text);
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
     MeasureHeight(QStringView(text).sliced(start_, end_ - start_), preedit);
@@ -151,24 +155,26 @@ void FieldView::Layout(const QString& text, const QString& preedit,
 // Moves the stretch's start back to where the whole line's pixels are
 // known (see kShapingPiece) and sets offset_ to the fraction of a pixel
 // the whole line has there.
-void FieldView::AlignStart(const QString& text) {
-    offset_ = 0;
+void FieldView::AlignStart(const QString& text, int from) {
     if (start_ == 0) return;
+    // Characters before `from` may show at the line's left edge, or shape
+    // those that do.
+    const int latest = std::max(0, from - kAlignedMargin);
     int anchor = -1;
-    for (int i = start_ - 1; i >= std::max(0, start_ - kMeasureReach); --i) {
+    for (int i = latest - 1; i >= std::max(0, latest - kMeasureReach); --i) {
         if (text[i] == u'\t') {
             anchor = i + 1;
             break;
         }
     }
-    if (anchor < 0 && start_ <= kMeasureReach) anchor = 0;
+    if (anchor < 0 && latest <= kMeasureReach) anchor = 0;
     if (anchor < 0) return;
-    const QStringView stretch = QStringView(text).sliced(start_, end_ - start_);
-    if (stretch.contains(u'\t') && start_ - anchor <= kTabReach) {
+    const QStringView stretch = QStringView(text).sliced(latest, end_ - latest);
+    if (stretch.contains(u'\t') && latest - anchor <= kTabReach) {
         start_ = anchor;
         return;
     }
-    const int aligned = anchor + (start_ - anchor) / kShapingPiece * kShapingPiece;
+    const int aligned = anchor + (latest - anchor) / kShapingPiece * kShapingPiece;
     if (app::CursorPositionAtOrBefore(text, aligned) != aligned) return;
     start_ = aligned;
     if (start_ == anchor) return;

@@ -56,7 +56,7 @@ private:
     void Layout(const QString& text, const QString& preedit,
                 const QList<QTextLayout::FormatRange>& preedit_formats);
     qreal StretchX(int position) const;
-    void AlignStart(const QString& text);
+    void AlignStart(const QString& text, int from);
     void MeasureHeight(QStringView text, const QString& preedit);
 
     QFont font_;
