@@ -87,7 +87,6 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     }
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
-    MeasureHeight(QStringView(text).sliced(start_, end_ - start_), preedit);
 
     // A text laid out whole keeps its scroll in pixels, as Qt's fields do;
     // a stretch keeps the character at the left edge.
@@ -124,6 +123,21 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
                                : at_edge >= preedit_at + preedit_size_ ? at_edge - preedit_size_
                                                                        : preedit_at);
     first_visible_hidden_ = scroll_ - StretchX(first_visible_);
+
+    if (whole_) {
+        MeasureHeight(text, preedit);
+    } else {
+        const int at_right_edge =
+            line.xToCursor(scroll_ - offset_ + width, QTextLine::CursorOnCharacter);
+        const int last_visible =
+            start_ + (at_right_edge <= preedit_at                   ? at_right_edge
+                      : at_right_edge >= preedit_at + preedit_size_ ? at_right_edge - preedit_size_
+                                                                    : preedit_at);
+        const int visible_end =
+            std::max(first_visible_, std::min(end_, app::NextCursorPosition(text, last_visible)));
+        MeasureHeight(QStringView(text).sliced(first_visible_, visible_end - first_visible_),
+                      preedit);
+    }
 }
 
 void FieldView::Layout(const QString& text, const QString& preedit,
@@ -196,8 +210,9 @@ void FieldView::AlignStart(const QString& text, int from) {
 }
 
 // Qt's fields make the line as tall as the ink of their text if that is
-// taller than the font, which moves it up by a pixel; of a long text, the
-// laid-out stretch stands for the whole.
+// taller than the font, which moves it up by a pixel. Measuring the ink
+// takes as long as laying the text out, so of a long text only what the
+// line shows stands for the whole.
 void FieldView::MeasureHeight(QStringView text, const QString& preedit) {
     QString measured = text.toString() + preedit;
     if (measured == measured_) return;
