@@ -3,7 +3,11 @@
 // view. A text of a few thousand characters is laid out whole; of a longer
 // one only a few thousand characters on each side of the cursor, which is
 // far more than a field shows and keeps every change quick however long
-// the text is.
+// the text is. Where it can, the stretch starts where Qt's own fields would
+// start shaping a new piece of the line, and is drawn at the fraction of a
+// pixel the whole line has there: its tab stops and pixels then are the
+// whole line's (up to some 32,000 characters after the text's start or
+// the last tab).
 //
 // The scrolling follows what users know from Qt's own fields: a text that
 // fits stands at the left; otherwise the view moves only as far as it must
