@@ -113,7 +113,9 @@ private:
 // answer is sure.
 template <typename Ask>
 auto AskNearby(const QString& text, int position, Ask ask) {
-    for (int reach = kReach;; reach = reach > int(text.size()) ? reach : reach * 4) {
+    const int size = int(text.size());
+    for (int reach = kReach;;
+         reach = reach >= size ? reach : int(std::min<qint64>(size, reach * qint64(4)))) {
         NearbyGraphemes graphemes(text, position, reach);
         if (const auto answer = ask(graphemes)) return *answer;
     }
