@@ -107,10 +107,11 @@ deps-package:
 
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-huge-paste chisq-bench-paste-to-box chisq-calc
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc
 	$(BUILD_DIR)/bench/chisq-bench
 	LC_ALL=C.UTF-8 $(BUILD_DIR)/bench/chisq-bench-huge-paste
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-paste-to-box
+	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-field-keys
 	# The paste in the real window under an X server, beside `xclip -o`.
 	python3 tests/e2e/drive_window.py --program $(BUILD_DIR)/app/chisq-calc measure_paste 3
 

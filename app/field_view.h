@@ -3,7 +3,11 @@
 // view. A text of a few thousand characters is laid out whole; of a longer
 // one only a few thousand characters on each side of the cursor, which is
 // far more than a field shows and keeps every change quick however long
-// the text is.
+// the text is. Where it can, the stretch starts where Qt's own fields would
+// start shaping a new piece of the line, and is drawn at the fraction of a
+// pixel the whole line has there: its tab stops and pixels then are the
+// whole line's (up to some 32,000 characters after the text's start or
+// the last tab).
 //
 // The scrolling follows what users know from Qt's own fields: a text that
 // fits stands at the left; otherwise the view moves only as far as it must
@@ -48,11 +52,16 @@ public:
     // How far the line's first baseline lies below the font's ascent, when
     // a fallback font for some characters is taller.
     int ExtraAscent() const;
+    // The height of the text line's rectangle: the font's, or the
+    // text's ink where that is taller.
+    int TextHeight() const;
 
 private:
     void Layout(const QString& text, const QString& preedit,
                 const QList<QTextLayout::FormatRange>& preedit_formats);
     qreal StretchX(int position) const;
+    void AlignStart(const QString& text, int from);
+    void MeasureHeight(QStringView text, const QString& preedit);
 
     QFont font_;
     QTextLayout layout_;
@@ -71,4 +80,16 @@ private:
     qreal first_visible_hidden_ = 0;
     // Pixels of the stretch to the left of the line's left edge.
     qreal scroll_ = 0;
+    // The whole line's x at the stretch's start, less whole pixels: the
+    // stretch is drawn this far to the right, so that its characters round
+    // to the pixels the whole line's would.
+    qreal offset_ = 0;
+    // The text from a place of known x to the stretch's start, and the
+    // fraction of a pixel its width ends on.
+    int measured_from_ = -1;
+    QString measured_before_;
+    qreal measured_fraction_ = 0;
+    // What TextHeight was measured on, and the result.
+    QString measured_;
+    int text_height_ = 0;
 };

@@ -315,7 +315,7 @@ QRect TEdit::LineRect() const {
     QStyleOptionFrame panel;
     InitStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    const int height = fontMetrics().height();
+    const int height = view_.TextHeight();
     return QRect(contents.x() + kHorizontalMargin,
                  contents.y() + (contents.height() - height + 1) / 2,
                  contents.width() - 2 * kHorizontalMargin, height);

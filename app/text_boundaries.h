@@ -1,7 +1,8 @@
 // Where the cursor may stand and where words begin in a field's text,
-// found by looking only near the position asked about: a field can hold a
-// text of many megabytes, and analysing all of it for one key press would
-// take a noticeable time.
+// found by looking near the position asked about, and farther only as far
+// as a character cluster that long needs: a field can hold a text of many
+// megabytes, and analysing all of it for one key press would take a
+// noticeable time.
 #pragma once
 
 #include <QString>

@@ -437,6 +437,17 @@ private slots:
         QTest::newRow("home and end in a scrolled text")
             << kLong << 10 << Script{end, home, end, Key(Qt::Key_Home, shift)};
         QTest::newRow("left scrolls back through a long text") << kLong << -1 << times(70, left);
+        // What the view shows after changes that leave the text narrower or
+        // wider than one expects
+        QTest::newRow("deleting a selection wider than what is left")
+            << Repeated("abcdefg ", 12) + Repeated("x", 30) << 0
+            << Script{times(12, Key(Qt::Key_Right, ctrl | shift)) << backspace};
+        QTest::newRow("a soft hyphen ending a text wider than the field")
+            << kLong + u"\u00AD"_qs << -1
+            << Script{left, right, Click(150), Click(155), Click(158), end, left, Click(157)};
+        QTest::newRow("a glyph taller than the font")
+            << u"gO\u0309 \u022C"_qs << -1
+            << Script{left, Type("x"), home, Key(Qt::Key_End, shift)};
 
         // Word moves
         QTest::newRow("ctrl+right over words and punctuation")
@@ -482,6 +493,12 @@ private slots:
         QTest::newRow("emoji sequence: backspace") << "x" + kFamily << -1 << times(6, backspace);
         QTest::newRow("emoji sequence: delete") << "x" + kFamily + "y" << 1 << Script{del, del};
         QTest::newRow("flags") << kFlags + "z" << -1 << Script{left, left, left, del, backspace};
+        QTest::newRow("a run of flags with one letter over")
+            << Repeated(kFlags, 8) + kFlags.left(2) << -1
+            << Script{left, left, right, del, home, del};
+        QTest::newRow("a letter with more accents than are looked at")
+            << "e" + Repeated(u"\u0301"_qs, 64) + "x" << 0
+            << Script{del, Type("y"), end, left, left, backspace, left, del};
         QTest::newRow("skin tone and keycap")
             << kThumb + kKeycap << -1 << Script{left, left, right, backspace, home, del};
         QTest::newRow("hangul jamo")
@@ -673,6 +690,13 @@ private slots:
             << Repeated(QStringLiteral("ab "), 1364) << -1 << Script{Type("xyz"), left, Type("q")};
         QTest::newRow("a text shrinking below the limit")
             << Repeated(QStringLiteral("ab "), 1366) << -1 << Script(6, Key(Qt::Key_Backspace));
+        // Tab stops count from the text's start, wherever the stretch begins.
+        const QString tabs = Repeated(QStringLiteral("ab\tcd efg\t"), 800);
+        QTest::newRow("tabs") << tabs << 5000
+                              << Script{left, Type("x"), Click(70), end, left, Click(150), home};
+        QTest::newRow("a tab after a long run without one")
+            << Repeated(QStringLiteral("wxyz "), 2000) + "\tab\tc" << -1
+            << Script{left, Click(60), Type("d"), Key(Qt::Key_Left, ctrl), Click(140)};
     }
 
     void longTextBehavesAsQLineEdit() {
@@ -682,6 +706,18 @@ private slots:
         QFont font = QApplication::font();
         font.setHintingPreference(QFont::PreferFullHinting);
         CompareWithQLineEdit(text, cursor, script, font, false);
+    }
+
+    // The same under the font's own hinting, where characters have
+    // fractional widths: the stretch is drawn at the fraction of a pixel
+    // the whole line has at its start.
+    void longTextUnderDefaultHinting_data() { longTextBehavesAsQLineEdit_data(); }
+
+    void longTextUnderDefaultHinting() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(Script, script);
+        CompareWithQLineEdit(text, cursor, script, QApplication::font(), false);
     }
 
     // Unfocused fields side by side in one window, as the calculator shows
@@ -1146,7 +1182,9 @@ private:
                 seen[i].selected == expected[i].selected,
                 step + ": " + seen[i].selected.toUtf8() + " | " + expected[i].selected.toUtf8());
             QVERIFY2(seen[i].selection_start == expected[i].selection_start, step);
-            QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect, step);
+            QVERIFY2(seen[i].cursor_rect == expected[i].cursor_rect,
+                     step + ": cursor rectangle " + QDebug::toString(seen[i].cursor_rect).toUtf8() +
+                         ", QLineEdit's " + QDebug::toString(expected[i].cursor_rect).toUtf8());
             QVERIFY2(seen[i].undo_available == expected[i].undo_available, step + ": undo");
             QVERIFY2(seen[i].redo_available == expected[i].redo_available, step + ": redo");
             for (int q = 0; same_input_method && q < seen[i].input_method.size(); ++q) {

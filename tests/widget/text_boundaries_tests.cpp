@@ -52,6 +52,18 @@ private slots:
         // would begin in another flag and pair wrongly.)
         QTest::newRow("forty flags")
             << "x" + Repeated(QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), 40) << false;
+        // Odd runs: the last letter stands alone, seen from anywhere.
+        QTest::newRow("thirty-three flag letters")
+            << "x" + Repeated(QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), 16) +
+                   QString::fromUtf16(u"\U0001F1E9") + "y"
+            << false;
+        // Clusters longer than the stretch first looked at are never split.
+        QTest::newRow("a letter with 200 accents")
+            << "ab" + Repeated(u"\u0301"_qs, 200) + "cd" << true;
+        QTest::newRow("an emoji sequence joined after 150 modifiers")
+            << QString::fromUtf16(u"x\U0001F468") + Repeated(u"\uFE0F"_qs, 150) +
+                   QString::fromUtf16(u"\u200D\U0001F469y\U0001F469")
+            << false;
         QTest::newRow("long words")
             << Repeated("0123456789", 30) + " " + Repeated("ab.", 60) << true;
     }
