@@ -148,6 +148,36 @@ CASES = [
          out=too_long(100000006, b'3.84' + b'4' * 60) + R2, address_limit_mib=64),
 ]
 
+# File names in messages, quoted as coreutils quotes them (each form is what
+# cat prints for the same name): always on one line, ready to type back.
+QUOTED_NAMES = [
+    (b'plain.txt', 'plain.txt'),
+    (b'a,b%+@]_{x}#~', 'a,b%+@]_{x}#~'),
+    ('カ.txt'.encode(), 'カ.txt'),
+    (b'', "''"),
+    (b'a b', "'a b'"),
+    (b'a:b', "'a:b'"),
+    (b'#x', "'#x'"),
+    (b'{', "'{'"),
+    (b'a=b', "'a=b'"),
+    (b'a\\b', r"'a\b'"),
+    (b"it's", '"it\'s"'),
+    (b"a'b c:", '"a\'b c:"'),
+    (b"a'b$", r"'a'\''b$'"),
+    (b'bad\nname', r"'bad'$'\n''name'"),
+    (b'end\n', r"'end'$'\n'"),
+    (b'\t', r"''$'\t'"),
+    (b'a\n\tb', r"'a'$'\n\t''b'"),
+    (b'a\x1bb', r"'a'$'\033''b'"),
+    (b'a\x7fb', r"'a'$'\177''b'"),
+    (b'\xff', r"''$'\377'"),
+    (b'\xc2\x85', r"''$'\302\205'"),  # a C1 control
+    (b"\x1b'", r"''$'\033'\'''"),
+]
+CASES += [Case('file name %r quoted' % name, [name], status=1,
+               err="chisq-lines: %s: No such file or directory\n" % shown)
+          for name, shown in QUOTED_NAMES]
+
 
 def address_limit(mib):
     if not mib:
