@@ -77,33 +77,41 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// Calculations, then floors, in batches of this many, so that both see the
+// Calculations, then each floor, in batches of this many, so that both see the
 // same state of the machine and reading the clock costs little beside them.
 constexpr int kBatch = 8;
 
-// The time shown is the calculation's (CPU time); "floor" is the floor's
-// time and "x_floor" the calculation's time over it.
+// The time shown is the calculation's (CPU time), the CPU column that of a
+// whole batch of everything. "floor" is the floor's time and "x_floor" the
+// calculation's time over it; "x_floor_6" is the calculation's time over the
+// floor with e^t three times per term (RunWithRepeatedExponentials).
 void BM_CalculationOverFloor(benchmark::State& state, std::int32_t df) {
     const FloorCase& input = CaseFor(df);
-    double calculation = 0, floor = 0;
+    double calculation = 0, floor = 0, floor_6 = 0;
     std::int64_t runs = 0;
     for (auto _ : state) {
         const double start = CpuSeconds();
         for (int i = 0; i < kBatch; ++i) {
             benchmark::DoNotOptimize(app::Calculate(input.chi, input.df));
         }
-        const double middle = CpuSeconds();
+        const double calculated = CpuSeconds();
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(input.floor.Run());
+        const double floored = CpuSeconds();
+        for (int i = 0; i < kBatch; ++i) {
+            benchmark::DoNotOptimize(input.floor.RunWithRepeatedExponentials());
+        }
         const double end = CpuSeconds();
-        calculation += middle - start;
-        floor += end - middle;
+        calculation += calculated - start;
+        floor += floored - calculated;
+        floor_6 += end - floored;
         runs += kBatch;
-        state.SetIterationTime((middle - start) / kBatch);
+        state.SetIterationTime((calculated - start) / kBatch);
     }
     state.SetLabel("x " + input.chi);
     state.counters["terms"] = static_cast<double>(input.floor.Terms());
     state.counters["floor"] = floor / static_cast<double>(runs) * 1e9;
     state.counters["x_floor"] = calculation / floor;
+    state.counters["x_floor_6"] = calculation / floor_6;
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ namespace {
 }  // namespace
 
 // A term calls expl for e^t, e^(2y), the density (except where DF 1 meets
-// x = 0, that is where u rounded to -1), then for the weight e^t again,
-// e^z and e^t a third time.
+// x = 0, that is where u rounded to -1), then e^z for the weight.
 ExponentialFloor::ExponentialFloor(std::int32_t df, const std::vector<long double>& arguments)
     : df_(df), scale_(df == 1 ? 0.5L : -0.5L) {
     std::size_t i = 0;
@@ -34,9 +33,9 @@ ExponentialFloor::ExponentialFloor(std::int32_t df, const std::vector<long doubl
         const double u = chisq::Tanh(static_cast<double>(term.two_y / 2));
         term.has_density = !(df == 1 && u == -1.0);
         if (term.has_density) term.x = static_cast<double>(next() / scale_);
-        if (next() != term.t) WrongShape(df, i - 1);
         term.z = next();
-        if (next() != term.t) WrongShape(df, i - 1);
+        // y and z are both (pi/2) sinh t, rounded differently.
+        if (!(fabsl(term.z - term.two_y / 2) <= 1e-12L * fabsl(term.z))) WrongShape(df, i - 1);
         terms_.push_back(term);
     }
 }
@@ -46,6 +45,27 @@ long double ExponentialFloor::Run() const {
     for (const Term& term : terms_) {
         // The transform: e^t, then e^(2y) from it, then the density at the
         // abscissa that comes from e^(2y), beside the power of that abscissa.
+        const long double e = expl(term.t);
+        const long double e_two_y = expl(term.two_y + e * 0);
+        if (term.has_density) {
+            const double x = static_cast<double>(term.x + e_two_y * 0);
+            const long double density = expl(scale_ * x);
+            const double power = df_ >= 3 ? chisq::PowerHalf(df_ - 2, x) : 1.0;
+            sum += density * power;
+        }
+        // The weight: e^z from e^t.
+        sum += expl(term.z + e * 0);
+    }
+    return sum;
+}
+
+}  // namespace bench
+
+namespace bench {
+
+long double ExponentialFloor::RunWithRepeatedExponentials() const {
+    long double sum = 0;
+    for (const Term& term : terms_) {
         const long double e = expl(term.t);
         const long double e_two_y = expl(term.two_y + e * 0);
         if (term.has_density) {

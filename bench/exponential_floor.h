@@ -21,6 +21,12 @@ public:
     // The calls and products of every term; the sum keeps them all in use.
     long double Run() const;
 
+    // The same with the two further calls of e^t that each term made before
+    // it computed e^t once: the weight's sinh t and cosh t each started from
+    // their own, at the same argument. The floor the speed goal was set
+    // against.
+    long double RunWithRepeatedExponentials() const;
+
     std::int64_t Terms() const { return static_cast<std::int64_t>(terms_.size()); }
 
 private:
