@@ -128,6 +128,10 @@ def check_layout(checks, root, version):
     metainfo = os.path.join(usr, "share", "metainfo")
     checks.expect(os.path.isdir(metainfo) and os.listdir(metainfo),
                   "no AppStream metadata in " + metainfo)
+    metainfo_file = os.path.join(metainfo, COMPONENT_ID + ".metainfo.xml")
+    if checks.expect(os.path.isfile(metainfo_file), "no " + metainfo_file):
+        licence = ElementTree.parse(metainfo_file).getroot().findtext("project_license")
+        checks.expect(licence == "MIT", "AppStream project_license is %s, not MIT" % licence)
     result = run(["appstreamcli", "validate-tree", "--no-color", root])
     checks.expect(result.returncode == 0, "appstreamcli validate-tree:\n" + result.stdout)
 
@@ -138,6 +142,10 @@ def check_layout(checks, root, version):
         checks.expect(first.startswith("Format: https://www.debian.org/doc/packaging-manuals/"
                                        "copyright-format/1.0/"),
                       "copyright is not in the machine-readable format: " + first)
+        # The MIT licence, under Debian's name for it, with its text.
+        text = open(copyright_file, encoding="utf-8").read()
+        checks.expect("\nLicense: Expat\n Permission is hereby granted, free of charge" in text,
+                      "copyright does not give the Expat (MIT) licence with its text")
     changelog = os.path.join(doc, "changelog.gz")
     if checks.expect(os.path.isfile(changelog), "no " + changelog):
         first = gzip.open(changelog, "rt", encoding="utf-8").readline()

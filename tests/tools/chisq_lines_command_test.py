@@ -45,6 +45,12 @@ FILES = {
 
 HELP = re.compile(rb'Usage: chisq-lines \[OPTION\]\.\.\. \[FILE\]\.\.\.\n.*'
                   rb'  -h, --help .*      --version .*Exit status:\n 0 .*\n 1 .*\n 2 .*', re.S)
+# As the GNU tools print it: name and version, copyright, licence, warranty.
+VERSION = (b'chisq-lines %s\n'
+           b'Copyright (C) 2026 Chi-square calculator maintainers.\n'
+           b'License MIT: The MIT License <https://opensource.org/licenses/MIT>.\n'
+           b'This is free software: you are free to change and redistribute it.\n'
+           b'There is NO WARRANTY, to the extent permitted by law.\n')
 TRY_HELP = "Try 'chisq-lines --help' for more information.\n"
 
 
@@ -262,7 +268,7 @@ def main():
              'heap_capped': os.path.abspath(options.heap_capped_tool)}
     for case in CASES:
         if case.name == '--version':
-            case.out = b'chisq-lines %s\n' % options.version.encode()
+            case.out = VERSION % options.version.encode()
 
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
