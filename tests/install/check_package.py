@@ -20,6 +20,7 @@ from xml.etree import ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DRIVE_WINDOW = os.path.join(HERE, os.pardir, "e2e", "drive_window.py")
+README = os.path.join(HERE, os.pardir, os.pardir, "README.md")
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 PROGRAMS = ("chisq-calc", "chisq-lines")
 COMPONENT_ID = "org.example.chisq_calc"
@@ -190,6 +191,19 @@ def check_found_by_search(checks, root):
                       (word, found.stdout + found.stderr))
 
 
+def check_readme_install_steps(checks):
+    """The README's install commands work on a new machine: apt finds a
+    local package's dependencies only in package lists, which a machine that
+    never ran `apt update` does not have ("not installable")."""
+    commands = [line.split("#")[0].strip() for line in open(README, encoding="utf-8")
+                if line.startswith("    sudo apt ")]
+    install = [i for i, c in enumerate(commands) if c.startswith("sudo apt install ./chisq-calc_")]
+    update = [i for i, c in enumerate(commands) if c == "sudo apt update"]
+    checks.expect(install and update and update[0] < install[0],
+                  "README does not run `sudo apt update` before installing the package: %s"
+                  % commands)
+
+
 def check_programs_run(checks, root, artifacts):
     lines = run([os.path.join(root, "usr", "bin", "chisq-lines")], input="3.841459\t1\n",
                 env=dict(os.environ, LC_ALL="C.UTF-8"))
@@ -227,6 +241,7 @@ def main():
         subprocess.run(["dpkg-deb", "-x", deb, root], check=True, timeout=TIMEOUT)
         check_layout(checks, root, args.version)
         check_found_by_search(checks, root)
+        check_readme_install_steps(checks)
         check_programs_run(checks, root, args.artifacts)
     for problem in checks.problems:
         print("FAILED: " + problem)
