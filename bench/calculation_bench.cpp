@@ -1,13 +1,17 @@
-// Cost of one calculation on ordinary inputs, beside the cost of the bare
-// exponentials it cannot avoid (six per term: two in the transform, three in
-// the weight, one in the density).
+// Cost of one calculation: on ordinary inputs, and for each DF from 1 to 300
+// beside the least its terms can cost (bench/exponential_floor.h).
 #include <benchmark/benchmark.h>
-#include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <time.h>
 
 #include "app/calculation.h"
+#include "bench/expl_recording.h"
+#include "bench/exponential_floor.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
+#include "chisq/density_overflow.h"
 #include "runtime/decimal_separator.h"
 
 namespace {
@@ -20,7 +24,6 @@ struct Input {
 // From the lower tail to the far upper tail.
 constexpr Input kInputs[] = {{"3.841459", "1"}, {"10.8276", "1"}, {"2.0", "2"},
                              {"16.2662", "3"},  {"18.307", "10"}, {"124.342", "100"}};
-constexpr int kExponentialsPerTerm = 6;
 
 std::int64_t TermsOf(const Input& input) {
     chisq::SetDegreesOfFreedom(std::stoi(input.df));
@@ -43,24 +46,86 @@ void BM_Calculation(benchmark::State& state) {
 }
 BENCHMARK(BM_Calculation)->DenseRange(0, std::size(kInputs) - 1);
 
-// The same number of expl calls as the calculation makes.
-void BM_BareExponentials(benchmark::State& state) {
-    const Input& input = kInputs[state.range(0)];
-    const std::int64_t calls = TermsOf(input) * kExponentialsPerTerm;
-    long double argument = 0.125L;
-    for (auto _ : state) {
-        long double sum = 0;
-        for (std::int64_t i = 0; i < calls; ++i) {
-            benchmark::DoNotOptimize(argument);
-            sum += expl(argument);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetLabel(std::string(input.chi) + " df " + input.df);
-    state.counters["expl"] = static_cast<double>(calls);
+// One calculation per DF at the mean, x = DF, or where the density
+// overflows below it (from DF 258), at b(DF), the largest x that computes.
+struct FloorCase {
+    std::string chi;
+    std::string df;
+    bench::ExponentialFloor floor;
+};
+
+const FloorCase& CaseFor(std::int32_t df) {
+    static std::map<std::int32_t, FloorCase> cases;
+    if (const auto found = cases.find(df); found != cases.end()) return found->second;
+    rt::SetDecimalSeparator('.');
+    const double x =
+        df < 3 || chisq::DensityIsFinite(df, df) ? df : chisq::DensityOverflowBound(df);
+    char chi[32];
+    std::snprintf(chi, sizeof chi, "%.17g", x);
+    const std::string df_text = std::to_string(df);
+    const std::vector<long double> arguments =
+        bench::RecordExplArguments([&] { app::Calculate(chi, df_text); });
+    return cases.emplace(df, FloorCase{chi, df_text, bench::ExponentialFloor(df, arguments)})
+        .first->second;
 }
-BENCHMARK(BM_BareExponentials)->DenseRange(0, std::size(kInputs) - 1);
+
+// Thread CPU time: the other processes on the machine then add nothing but
+// what their turns do to the caches.
+double CpuSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Calculations, then each floor, in batches of this many, so that both see the
+// same state of the machine and reading the clock costs little beside them.
+constexpr int kBatch = 8;
+
+// The time shown is the calculation's (CPU time), the CPU column that of a
+// whole batch of everything. "floor" is the floor's time and "x_floor" the
+// calculation's time over it; "x_floor_6" is the calculation's time over the
+// floor with e^t three times per term (RunWithRepeatedExponentials).
+void BM_CalculationOverFloor(benchmark::State& state, std::int32_t df) {
+    const FloorCase& input = CaseFor(df);
+    double calculation = 0, floor = 0, floor_6 = 0;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        for (int i = 0; i < kBatch; ++i) {
+            benchmark::DoNotOptimize(app::Calculate(input.chi, input.df));
+        }
+        const double calculated = CpuSeconds();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(input.floor.Run());
+        const double floored = CpuSeconds();
+        for (int i = 0; i < kBatch; ++i) {
+            benchmark::DoNotOptimize(input.floor.RunWithRepeatedExponentials());
+        }
+        const double end = CpuSeconds();
+        calculation += calculated - start;
+        floor += floored - calculated;
+        floor_6 += end - floored;
+        runs += kBatch;
+        state.SetIterationTime((calculated - start) / kBatch);
+    }
+    state.SetLabel("x " + input.chi);
+    state.counters["terms"] = static_cast<double>(input.floor.Terms());
+    state.counters["floor"] = floor / static_cast<double>(runs) * 1e9;
+    state.counters["x_floor"] = calculation / floor;
+    state.counters["x_floor_6"] = calculation / floor_6;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (std::int32_t df = 1; df <= 300; ++df) {
+        benchmark::RegisterBenchmark(("BM_CalculationOverFloor/" + std::to_string(df)).c_str(),
+                                     BM_CalculationOverFloor, df)
+            ->UseManualTime()
+            ->MinTime(0.05);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -129,11 +129,15 @@ private:
         return ChiDensity(x);
     }
 
+    // The transform, the density, then the weight, as separate evaluations
+    // at t = k h would do them; e^t and 1/e^t, the first operations of both
+    // the transform and the weight, are computed once.
     double DETerm(double k, double h) {
         if (stats_ != nullptr) ++stats_->terms;
-        const double u = DETransform(ToDouble(Extended(k) * h));
+        const ExpPair at_t = ExpAndReciprocal(ToDouble(Extended(k) * h));
+        const double u = DETransform(at_t);
         const double f = MappedDensity(u);
-        const double w = DEWeight(ToDouble(Extended(k) * h));
+        const double w = DEWeight(at_t);
         return ToDouble(Extended(w) * f);
     }
 

@@ -12,31 +12,39 @@ double Tanh(double y) {
     return ToDouble((Extended(e) - 1.0L) / (Extended(e) + 1.0L));
 }
 
-double Sinh(double y) {
-    const double e = ToDouble(rt::Exp(y));
+ExpPair ExpAndReciprocal(double t) {
+    const double e = ToDouble(rt::Exp(t));
     const double r = ToDouble(Extended(1.0L) / e);
-    return ToDouble((Extended(e) - r) * 0.5L);
+    return {e, r};
+}
+
+double Sinh(double y) {
+    const ExpPair p = ExpAndReciprocal(y);
+    return ToDouble((Extended(p.e) - p.r) * 0.5L);
 }
 
 double Cosh(double y) {
-    const double e = ToDouble(rt::Exp(y));
-    const double r = ToDouble(Extended(1.0L) / e);
-    return ToDouble((Extended(e) + r) * 0.5L);
+    const ExpPair p = ExpAndReciprocal(y);
+    return ToDouble((Extended(p.e) + p.r) * 0.5L);
 }
 
-double DETransform(double t) {
-    const double e = ToDouble(rt::Exp(t));
-    const double r = ToDouble(Extended(1.0L) / e);
+double DETransform(double t) { return DETransform(ExpAndReciprocal(t)); }
+
+double DETransform(const ExpPair& at_t) {
     // (e - r) * pi/4 is (pi/2) * sinh t without a separate rounding of sinh.
-    const double y = ToDouble((Extended(e) - r) * kQuarterPi);
+    const double y = ToDouble((Extended(at_t.e) - at_t.r) * kQuarterPi);
     return Tanh(y);
 }
 
-double DEWeight(double t) {
-    const double s = Sinh(t);
+double DEWeight(double t) { return DEWeight(ExpAndReciprocal(t)); }
+
+// sinh t and cosh t from the same e^t and 1/e^t, which Sinh(t) and Cosh(t)
+// would each compute again with the same operations.
+double DEWeight(const ExpPair& at_t) {
+    const double s = ToDouble((Extended(at_t.e) - at_t.r) * 0.5L);
     const double c = Cosh(ToDouble(Extended(s) * kHalfPi));
     const Extended c_squared = Extended(c) * c;
-    const double outer = Cosh(t);
+    const double outer = ToDouble((Extended(at_t.e) + at_t.r) * 0.5L);
     return ToDouble(Extended(outer) / c_squared);
 }
 

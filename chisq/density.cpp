@@ -36,14 +36,39 @@ double GammaHalf(std::int32_t n) {
     return prod;
 }
 
-void SetNormConst() {
+namespace {
+
+// The constant depends on DF alone, and its chains of DF and DF/2 products
+// cost a calculation with few terms a sixth of its time: each DF's constant
+// is kept once computed, the same double to the last bit. From DF 344 on the
+// constant overflows, so that nothing is kept there.
+constexpr std::int32_t kKeptConstants = 344;
+double kept_constant[kKeptConstants];
+bool constant_kept[kKeptConstants];
+
+double ComputeNormConst(std::int32_t df) {
     const double s = ToDouble(rt::Sqrt(2.0L));
     double p = s;
-    for (std::int32_t i = 1; i < DF; ++i) p = ToDouble(Extended(p) * s);
-    const double g = GammaHalf(DF);
+    for (std::int32_t i = 1; i < df; ++i) p = ToDouble(Extended(p) * s);
+    const double g = GammaHalf(df);
     // g * p stays in extended: for large DF it passes the double range while
     // its reciprocal is still a (subnormal) double.
-    NormConst = ToDouble(Extended(1.0L) / (Extended(g) * p));
+    return ToDouble(Extended(1.0L) / (Extended(g) * p));
+}
+
+}  // namespace
+
+void SetNormConst() {
+    const bool keepable = DF >= 1 && DF < kKeptConstants;
+    if (keepable && constant_kept[DF]) {
+        NormConst = kept_constant[DF];
+        return;
+    }
+    NormConst = ComputeNormConst(DF);
+    if (keepable) {
+        kept_constant[DF] = NormConst;
+        constant_kept[DF] = true;
+    }
 }
 
 void SetDegreesOfFreedom(std::int32_t df) {

@@ -21,7 +21,7 @@ inline constexpr double kSqrtPi = 1.7724538509;
 
 // Sets NormConst from DF. DF from 344 up overflows (the Gamma product for
 // DF < 2048, the power of sqrt(2) from 2048 on); NormConst then keeps its
-// previous value.
+// previous value. Each DF's constant is worked out once and then kept.
 void SetNormConst();
 
 // Stores `df` in DF, then sets NormConst from it: what every calculation

@@ -14,14 +14,29 @@ bool MassUpToPrintsOne(std::int32_t df, double b) {
     return UpperTailBound(df, b) < (1 - kPrintedAsOne) - kQuadratureError;
 }
 
+// A value that depends on the DF alone, worked out once for each DF and then
+// kept: the tail cutoff takes a bisection of some fifty steps with
+// logarithms, the overflow bound one of some sixty chains of DF/2 products,
+// and a calculation needs them for its DF every time. Calculations get here
+// for DF 1 to 343 only (the normalising constant overflows from 344 on).
+// `compute` never gives 0, which marks a value not yet worked out.
+template <double (*compute)(std::int32_t)>
+double KeptPerDegree(std::int32_t df) {
+    constexpr std::int32_t kKept = 344;
+    static double kept[kKept];
+    if (df < 1 || df >= kKept) return compute(df);
+    if (kept[df] == 0) kept[df] = compute(df);
+    return kept[df];
+}
+
 }  // namespace
 
 double IntegrationUpperLimit(double x, std::int32_t df) {
     if (x < 0) return 0.0;
     if (df == 1 && x > 0 && x < kNegligibleOneDegreeChiSquare) return 0.0;
-    const double upper = std::min(x, UpperTailCutoff(df));
+    const double upper = std::min(x, KeptPerDegree<UpperTailCutoff>(df));
     if (df < 3 || DensityIsFinite(df, upper)) return upper;
-    const double b = DensityOverflowBound(df);
+    const double b = KeptPerDegree<DensityOverflowBound>(df);
     return MassUpToPrintsOne(df, b) ? b : upper;
 }
 

@@ -25,9 +25,9 @@ void AppendControl(std::string& out, unsigned char byte) {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of the valid UTF-8 sequence at text[i] (lead byte >= 0x80), or
-// 0 when there is none: no overlong forms, no surrogates, nothing past U+10FFFF.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
     const unsigned char lead = byte(0);
     std::size_t length;
@@ -53,8 +53,6 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-}  // namespace
-
 std::string EscapeForTerminal(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -70,7 +68,7 @@ std::string EscapeForTerminal(std::string_view text) {
         } else if (byte < 0x80) {
             out += static_cast<char>(byte);
             ++i;
-        } else if (const std::size_t length = SequenceLength(text, i);
+        } else if (const std::size_t length = Utf8SequenceLength(text, i);
                    length == 0 ||
                    (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
             // Not UTF-8, or a C1 control character (U+0080 to U+009F): the

@@ -1,6 +1,7 @@
 // Input text made safe to show on a terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ namespace lines {
 // per byte, and the backslash itself as \\ so that the form stays
 // unambiguous. Everything else, other UTF-8 characters included, is kept.
 std::string EscapeForTerminal(std::string_view text);
+
+// The length of the valid UTF-8 sequence at text[i] (lead byte >= 0x80), or
+// 0 when there is none: no overlong forms, no surrogates, nothing past
+// U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
 
 }  // namespace lines

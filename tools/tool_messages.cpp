@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "tools/file_name_quote.h"
+
 namespace lines {
 namespace {
 
@@ -16,7 +18,7 @@ void WriteToStandardError(const std::string& message) {
 }  // namespace
 
 void ReportInputError(std::string_view name, int error_number) {
-    const std::string shown = name == "-" ? "standard input" : std::string(name);
+    const std::string shown = name == "-" ? "standard input" : QuoteFileName(name);
     WriteToStandardError("chisq-lines: " + shown + ": " + std::strerror(error_number) + "\n");
 }
 

@@ -7,7 +7,8 @@
 namespace lines {
 
 // "chisq-lines: NAME: reason" for an input that could not be opened or read;
-// standard input is called "standard input".
+// standard input is called "standard input", any other name is quoted as
+// coreutils quotes it (QuoteFileName), so that it stays on one line.
 void ReportInputError(std::string_view name, int error_number);
 
 // "chisq-lines: write error: reason".

@@ -19,6 +19,15 @@ std::string HelpText() {
            " 2  the command line was wrong\n";
 }
 
-std::string VersionText() { return "chisq-lines " CHISQ_LINES_VERSION "\n"; }
+// After the name and version, as the GNU tools print them.
+constexpr char kCopyrightAndLicence[] =
+    "Copyright (C) 2026 Chi-square calculator maintainers.\n"
+    "License MIT: The MIT License <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+std::string VersionText() {
+    return std::string("chisq-lines ") + CHISQ_LINES_VERSION + "\n" + kCopyrightAndLicence;
+}
 
 }  // namespace lines

@@ -2,8 +2,9 @@
 """Builds the Debian package from a build directory with cpack, has lintian
 check it, unpacks it with dpkg-deb and checks what a user gets: the file
 name, the control fields, the files where desktops and man look for them,
-and both programs running from the unpacked tree (a line through
-chisq-lines, the window opening under Xvfb).
+appstreamcli's search finding the program by its keywords, and both
+programs running from the unpacked tree (a line through chisq-lines, the
+window opening under Xvfb).
 
     check_package.py --build-dir BUILD --version 1.0 --artifacts DIR
 """
@@ -15,11 +16,17 @@ import struct
 import subprocess
 import sys
 import tempfile
+from xml.etree import ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DRIVE_WINDOW = os.path.join(HERE, os.pardir, "e2e", "drive_window.py")
+README = os.path.join(HERE, os.pardir, os.pardir, "README.md")
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 PROGRAMS = ("chisq-calc", "chisq-lines")
+COMPONENT_ID = "org.example.chisq_calc"
+# What a user may type into a software centre or a menu's search, in both
+# languages of the program.
+SEARCH_WORDS = ("statistics", "chi-square", "probability", "統計", "カイ二乗", "確率")
 TIMEOUT = 120
 
 
@@ -104,6 +111,11 @@ def check_layout(checks, root, version):
         checks.expect(fields.get("Exec", "").split()[:1] == ["chisq-calc"],
                       "desktop entry does not start chisq-calc")
         checks.expect(fields.get("Icon") == "chisq-calc", "desktop entry does not name the icon")
+        for key, words in (("Keywords", ("statistics", "chi-square")),
+                           ("Keywords[ja]", ("統計", "カイ二乗"))):
+            listed = fields.get(key, "").split(";")
+            checks.expect(all(word in listed for word in words),
+                          "desktop entry's %s lacks one of %s: %s" % (key, words, listed))
 
     for size in ICON_SIZES:
         icon = os.path.join(usr, "share", "icons", "hicolor", "%dx%d" % (size, size), "apps",
@@ -117,6 +129,10 @@ def check_layout(checks, root, version):
     metainfo = os.path.join(usr, "share", "metainfo")
     checks.expect(os.path.isdir(metainfo) and os.listdir(metainfo),
                   "no AppStream metadata in " + metainfo)
+    metainfo_file = os.path.join(metainfo, COMPONENT_ID + ".metainfo.xml")
+    if checks.expect(os.path.isfile(metainfo_file), "no " + metainfo_file):
+        licence = ElementTree.parse(metainfo_file).getroot().findtext("project_license")
+        checks.expect(licence == "MIT", "AppStream project_license is %s, not MIT" % licence)
     result = run(["appstreamcli", "validate-tree", "--no-color", root])
     checks.expect(result.returncode == 0, "appstreamcli validate-tree:\n" + result.stdout)
 
@@ -127,11 +143,65 @@ def check_layout(checks, root, version):
         checks.expect(first.startswith("Format: https://www.debian.org/doc/packaging-manuals/"
                                        "copyright-format/1.0/"),
                       "copyright is not in the machine-readable format: " + first)
+        # The MIT licence, under Debian's name for it, with its text.
+        text = open(copyright_file, encoding="utf-8").read()
+        checks.expect("\nLicense: Expat\n Permission is hereby granted, free of charge" in text,
+                      "copyright does not give the Expat (MIT) licence with its text")
     changelog = os.path.join(doc, "changelog.gz")
     if checks.expect(os.path.isfile(changelog), "no " + changelog):
         first = gzip.open(changelog, "rt", encoding="utf-8").readline()
         checks.expect(first.startswith("chisq-calc (%s) " % version),
                       "changelog's newest entry is not version %s: %s" % (version, first))
+
+
+def metainfo_keywords(root):
+    """The keywords of the package's AppStream data: {language: [keyword]},
+    "C" for the untranslated ones."""
+    path = os.path.join(root, "usr", "share", "metainfo", COMPONENT_ID + ".metainfo.xml")
+    keywords = {}
+    for keyword in ElementTree.parse(path).getroot().iterfind("keywords/keyword"):
+        language = keyword.get("{http://www.w3.org/XML/1998/namespace}lang", "C")
+        keywords.setdefault(language, []).append(keyword.text)
+    return keywords
+
+
+def check_found_by_search(checks, root):
+    """appstreamcli search finds the program by each of SEARCH_WORDS with the
+    package's AppStream data installed: in a private mount namespace, the
+    unpacked metainfo folder stands in for /usr/share/metainfo. Where user
+    namespaces are not allowed, the parsed keywords are checked instead."""
+    keywords = metainfo_keywords(root)
+    for word in SEARCH_WORDS[3:]:
+        checks.expect(word in keywords.get("ja", []),
+                      "AppStream keywords lack %s in Japanese: %s" % (word, keywords))
+    metainfo = os.path.join(root, "usr", "share", "metainfo")
+    if run(["unshare", "--user", "--map-root-user", "--mount", "true"]).returncode != 0:
+        print("no user namespaces: the keywords are checked, not searched")
+        for word in SEARCH_WORDS:
+            checks.expect(word in keywords.get("C", []),
+                          "AppStream keywords lack %s: %s" % (word, keywords))
+        return
+    script = 'mount --bind "$1" /usr/share/metainfo && exec appstreamcli search --cachepath "$2" "$3"'
+    for word in SEARCH_WORDS:
+        with tempfile.TemporaryDirectory() as cache:
+            found = run(["unshare", "--user", "--map-root-user", "--mount", "sh", "-c", script,
+                         "sh", metainfo, cache, word], env=dict(os.environ, LC_ALL="C.UTF-8"))
+        checks.expect(found.returncode == 0 and COMPONENT_ID in found.stdout,
+                      "appstreamcli search %s does not find the program: %s" %
+                      (word, found.stdout + found.stderr))
+
+
+def check_readme_install_steps(checks):
+    """The README's install commands work on a new machine: apt finds a
+    local package's dependencies only in package lists, which a machine that
+    never ran `apt update` does not have ("not installable")."""
+    commands = [line.split("#")[0].strip() for line in open(README, encoding="utf-8")
+                if line.startswith("    sudo apt ")]
+    install = [i for i, c in enumerate(commands) if c.startswith("sudo apt install ./chisq-calc_")]
+    update = [i for i, c in enumerate(commands) if c == "sudo apt update"]
+    checks.expect(install and update and update[0] < install[0],
+                  "README does not run `sudo apt update` before installing the package: %s"
+                  % commands)
 
 
 def check_programs_run(checks, root, artifacts):
@@ -170,6 +240,8 @@ def main():
         root = os.path.join(scratch, "root")
         subprocess.run(["dpkg-deb", "-x", deb, root], check=True, timeout=TIMEOUT)
         check_layout(checks, root, args.version)
+        check_found_by_search(checks, root)
+        check_readme_install_steps(checks)
         check_programs_run(checks, root, args.artifacts)
     for problem in checks.problems:
         print("FAILED: " + problem)

@@ -45,6 +45,12 @@ FILES = {
 
 HELP = re.compile(rb'Usage: chisq-lines \[OPTION\]\.\.\. \[FILE\]\.\.\.\n.*'
                   rb'  -h, --help .*      --version .*Exit status:\n 0 .*\n 1 .*\n 2 .*', re.S)
+# As the GNU tools print it: name and version, copyright, licence, warranty.
+VERSION = (b'chisq-lines %s\n'
+           b'Copyright (C) 2026 Chi-square calculator maintainers.\n'
+           b'License MIT: The MIT License <https://opensource.org/licenses/MIT>.\n'
+           b'This is free software: you are free to change and redistribute it.\n'
+           b'There is NO WARRANTY, to the extent permitted by law.\n')
 TRY_HELP = "Try 'chisq-lines --help' for more information.\n"
 
 
@@ -148,6 +154,36 @@ CASES = [
          out=too_long(100000006, b'3.84' + b'4' * 60) + R2, address_limit_mib=64),
 ]
 
+# File names in messages, quoted as coreutils quotes them (each form is what
+# cat prints for the same name): always on one line, ready to type back.
+QUOTED_NAMES = [
+    (b'plain.txt', 'plain.txt'),
+    (b'a,b%+@]_{x}#~', 'a,b%+@]_{x}#~'),
+    ('カ.txt'.encode(), 'カ.txt'),
+    (b'', "''"),
+    (b'a b', "'a b'"),
+    (b'a:b', "'a:b'"),
+    (b'#x', "'#x'"),
+    (b'{', "'{'"),
+    (b'a=b', "'a=b'"),
+    (b'a\\b', r"'a\b'"),
+    (b"it's", '"it\'s"'),
+    (b"a'b c:", '"a\'b c:"'),
+    (b"a'b$", r"'a'\''b$'"),
+    (b'bad\nname', r"'bad'$'\n''name'"),
+    (b'end\n', r"'end'$'\n'"),
+    (b'\t', r"''$'\t'"),
+    (b'a\n\tb', r"'a'$'\n\t''b'"),
+    (b'a\x1bb', r"'a'$'\033''b'"),
+    (b'a\x7fb', r"'a'$'\177''b'"),
+    (b'\xff', r"''$'\377'"),
+    (b'\xc2\x85', r"''$'\302\205'"),  # a C1 control
+    (b"\x1b'", r"''$'\033'\'''"),
+]
+CASES += [Case('file name %r quoted' % name, [name], status=1,
+               err="chisq-lines: %s: No such file or directory\n" % shown)
+          for name, shown in QUOTED_NAMES]
+
 
 def address_limit(mib):
     if not mib:
@@ -232,7 +268,7 @@ def main():
              'heap_capped': os.path.abspath(options.heap_capped_tool)}
     for case in CASES:
         if case.name == '--version':
-            case.out = b'chisq-lines %s\n' % options.version.encode()
+            case.out = VERSION % options.version.encode()
 
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
