@@ -221,6 +221,16 @@ class Desktop:
         left, right, top, bottom = (int(v) for v in text.split("=")[1].split(","))
         return left, right, top, bottom
 
+    def frame_rect(self, window):
+        """The frame's rectangle (left, top, right, bottom), edges included,
+        or None before the window manager has framed the window."""
+        extents = self.frame_extents(window)
+        if not extents:
+            return None
+        left, right, top, bottom = extents
+        x, y, width, height = self.client_geometry(window)
+        return x - left, y - top, x + width + right - 1, y + height + bottom - 1
+
 
 class Calculator:
     """The running program and its window."""
@@ -236,12 +246,8 @@ class Calculator:
         self.x, self.y, self.width, self.height = desktop.client_geometry(self.window)
 
     def _settled(self):
-        extents = self.desktop.frame_extents(self.window)
-        if not extents:
-            return False
-        left, right, top, bottom = extents
-        _, _, width, height = self.desktop.client_geometry(self.window)
-        return width + left + right == 696 and height + top + bottom == 480
+        frame = self.desktop.frame_rect(self.window)
+        return frame is not None and (frame[2] - frame[0] + 1, frame[3] - frame[1] + 1) == (696, 480)
 
     def click(self, rect_or_point):
         x, y = rect_or_point[0], rect_or_point[1]

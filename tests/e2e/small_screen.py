@@ -34,13 +34,7 @@ class ScaledCalculator(Calculator):
                           (self.last_frame, work_area))
 
     def frame(self):
-        """The frame's rectangle (left, top, right, bottom), edges included."""
-        extents = self.desktop.frame_extents(self.window)
-        if not extents:
-            return None
-        left, right, top, bottom = extents
-        x, y, width, height = self.desktop.client_geometry(self.window)
-        return x - left, y - top, x + width + right - 1, y + height + bottom - 1
+        return self.desktop.frame_rect(self.window)
 
     def _settled(self):
         # Placed and shrunk by its frame: the whole frame inside the area.
