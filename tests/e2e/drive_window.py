@@ -232,6 +232,15 @@ class Desktop:
         return x - left, y - top, x + width + right - 1, y + height + bottom - 1
 
 
+def report_failure(failure, workdir, *more_logs):
+    """Prints the failure, then the logs the run left in `workdir`."""
+    print("FAILED: %s" % failure)
+    for log in ("chisq-calc.log",) + more_logs + ("openbox.log", "xvfb.log"):
+        path = os.path.join(workdir, log)
+        if os.path.exists(path):
+            print("--- %s\n%s" % (log, open(path).read()))
+
+
 class Calculator:
     """The running program and its window."""
 
@@ -940,11 +949,7 @@ def main():
                         args.low_count_limit_program)
                 SCENARIOS[args.scenario](desktop, program, artifacts)
         except Failure as failure:
-            print("FAILED: %s" % failure)
-            for log in ("chisq-calc.log", "openbox.log", "xvfb.log"):
-                path = os.path.join(workdir, log)
-                if os.path.exists(path):
-                    print("--- %s\n%s" % (log, open(path).read()))
+            report_failure(failure, workdir)
             return 1
     print("passed: " + args.scenario)
     return 0

@@ -24,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-from drive_window import Desktop, Failure, check, result_line, wait_until, PROMPT
+from drive_window import Desktop, Failure, check, report_failure, result_line, wait_until, PROMPT
 
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -306,11 +306,7 @@ def main():
                 start_buses(desktop)
                 read_tree(desktop, os.path.abspath(args.program))
         except Failure as failure:
-            print("FAILED: %s" % failure)
-            for log in ("chisq-calc.log", "at-spi-bus-launcher.log", "openbox.log", "xvfb.log"):
-                path = os.path.join(workdir, log)
-                if os.path.exists(path):
-                    print("--- %s\n%s" % (log, open(path).read()))
+            report_failure(failure, workdir, "at-spi-bus-launcher.log")
             return 1
     print("passed: accessibility")
     return 0

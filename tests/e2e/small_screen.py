@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 from drive_window import (BUTTON2, CALC_BUTTON, EDIT1, EDIT2, PROMPT, Calculator, Desktop,
-                          Failure, check, result_line, wait_until)
+                          Failure, check, report_failure, result_line, wait_until)
 
 
 class ScaledCalculator(Calculator):
@@ -100,11 +100,7 @@ def main():
             with SmallDesktop(workdir) as desktop:
                 run(desktop, os.path.abspath(args.program), args.scale)
         except Failure as failure:
-            print("FAILED: %s" % failure)
-            for log in ("chisq-calc.log", "openbox.log", "xvfb.log"):
-                path = os.path.join(workdir, log)
-                if os.path.exists(path):
-                    print("--- %s\n%s" % (log, open(path).read()))
+            report_failure(failure, workdir)
             return 1
     print("passed: %s at scale %d" % (args.screen, args.scale))
     return 0
