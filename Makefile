@@ -33,7 +33,7 @@ FUZZ_ASAN_OPTIONS := detect_leaks=1
 .PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
 
 run: deps-run build
-	@tools/run-window.sh $(BUILD_DIR)/app/chisq-calc
+	@scripts/run-window.sh $(BUILD_DIR)/window/chisq-calc
 
 test: deps-test build-all
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -66,11 +66,11 @@ FUZZ_TARGETS = $$(cat $(FUZZ_DIR)/fuzz/fuzz-targets.txt)
 # campaigns keep theirs in the build directory between runs.
 fuzz-smoke: build-fuzz
 	@rm -rf $(FUZZ_DIR)/smoke
-	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/smoke \
+	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/smoke \
 	  $(FUZZ_SMOKE_SECONDS) 256 $(FUZZ_TARGETS)
 
 fuzz: deps-test build-fuzz
-	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) tools/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/corpus \
+	@ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_DIR)/corpus \
 	  $(FUZZ_SECONDS) 4096 $(FUZZ_TARGETS)
 
 # The program alone. A build directory configured before keeps its choice of
@@ -97,24 +97,24 @@ package: deps-package
 	cp $(PACKAGE_DIR)/chisq-calc_*_amd64.deb .
 
 deps-run:
-	@tools/install-deps.sh run
+	@scripts/install-deps.sh run
 
 deps-test:
-	@tools/install-deps.sh test
+	@scripts/install-deps.sh test
 
 deps-package:
-	@tools/install-deps.sh package
+	@scripts/install-deps.sh package
 
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
 	$(BUILD_DIR)/bench/chisq-bench
-	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/tools/chisq-lines --folder $(BUILD_DIR)/bench
+	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines --folder $(BUILD_DIR)/bench
 	LC_ALL=C.UTF-8 $(BUILD_DIR)/bench/chisq-bench-huge-paste
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-paste-to-box
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-field-keys
 	# The paste in the real window under an X server, beside `xclip -o`.
-	python3 tests/e2e/drive_window.py --program $(BUILD_DIR)/app/chisq-calc measure_paste 3
+	python3 tests/e2e/drive_window.py --program $(BUILD_DIR)/window/chisq-calc measure_paste 3
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb

@@ -6,7 +6,7 @@
 #include <string>
 #include <time.h>
 
-#include "app/calculation.h"
+#include "command/calculation.h"
 #include "bench/expl_recording.h"
 #include "bench/exponential_floor.h"
 #include "chisq/de_integrate.h"
@@ -37,7 +37,7 @@ void BM_Calculation(benchmark::State& state) {
     const Input& input = kInputs[state.range(0)];
     const std::int64_t terms = TermsOf(input);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(app::Calculate(input.chi, input.df));
+        benchmark::DoNotOptimize(command::Calculate(input.chi, input.df));
     }
     state.SetLabel(std::string(input.chi) + " df " + input.df);
     state.counters["terms"] = static_cast<double>(terms);
@@ -64,7 +64,7 @@ const FloorCase& CaseFor(std::int32_t df) {
     std::snprintf(chi, sizeof chi, "%.17g", x);
     const std::string df_text = std::to_string(df);
     const std::vector<long double> arguments =
-        bench::RecordExplArguments([&] { app::Calculate(chi, df_text); });
+        bench::RecordExplArguments([&] { command::Calculate(chi, df_text); });
     return cases.emplace(df, FloorCase{chi, df_text, bench::ExponentialFloor(df, arguments)})
         .first->second;
 }
@@ -92,7 +92,7 @@ void BM_CalculationOverFloor(benchmark::State& state, std::int32_t df) {
     for (auto _ : state) {
         const double start = CpuSeconds();
         for (int i = 0; i < kBatch; ++i) {
-            benchmark::DoNotOptimize(app::Calculate(input.chi, input.df));
+            benchmark::DoNotOptimize(command::Calculate(input.chi, input.df));
         }
         const double calculated = CpuSeconds();
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(input.floor.Run());

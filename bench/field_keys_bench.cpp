@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
-#include "app/tedit.h"
+#include "field/tedit.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/calculation.h"
-#include "app/error_text.h"
-#include "app/shown_message.h"
+#include "command/calculation.h"
+#include "command/error_text.h"
+#include "window/shown_message.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 
@@ -27,11 +27,11 @@ void BM_HugePasteToShownMessage(benchmark::State& state) {
     for (auto _ : state) {
         try {
             const QByteArray chi = field.toUtf8();
-            app::Calculate(std::string_view(chi.constData(), chi.size()), "1");
+            command::Calculate(std::string_view(chi.constData(), chi.size()), "1");
         } catch (const rt::Exception& error) {
             const std::string& message = error.Message();
             const QString shown =
-                app::ShownMessage(message, app::NeedsFinalPeriod(message) ? "." : "");
+                window::ShownMessage(message, command::NeedsFinalPeriod(message) ? "." : "");
             benchmark::DoNotOptimize(shown.data());
         }
     }

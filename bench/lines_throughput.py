@@ -7,7 +7,7 @@ quarter of DF to twice DF, every line a result line. The tool's CPU time
 (user + system) decides the rate, so that other work on the machine slows it
 little; the wall-clock rate is shown beside it.
 
-    lines_throughput.py --tool build/tools/chisq-lines --folder build/bench
+    lines_throughput.py --tool build/lines/chisq-lines --folder build/bench
 """
 import argparse
 import os

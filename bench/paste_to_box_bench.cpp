@@ -20,8 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 
 namespace {
 
@@ -144,11 +144,11 @@ BENCHMARK(BM_KeyAfterHugePaste)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::CreateForm1();
+    window::CreateForm1();
     Form1->show();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    app::DestroyForm1();
+    window::DestroyForm1();
     return 0;
 }

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "app/calculation.h"
+#include "command/calculation.h"
 #include "chisq/density.h"
 #include "fuzz/accepted_forms.h"
 #include "runtime/decimal_separator.h"
@@ -58,7 +58,7 @@ void CheckLine(const std::string& line, double chi, std::int32_t df, char separa
             fuzz::Fail("probability wrong", line + buffer + " | " + where);
         }
     }
-    if (app::ChiValue != chi) fuzz::Fail("ChiValue not the value printed", where);
+    if (command::ChiValue != chi) fuzz::Fail("ChiValue not the value printed", where);
 }
 
 void CheckMathError(const rt::EMathError& error, const std::string& where) {
@@ -96,25 +96,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A failing step leaves the values of the steps before it assigned and
     // the later ones as they were.
-    const double chi_before = app::ChiValue;
+    const double chi_before = command::ChiValue;
     const std::int32_t df_before = chisq::DF;
-    const double prob_before = app::Prob;
+    const double prob_before = command::Prob;
     const auto kept = [&](bool chi_value, bool degrees, bool prob) {
-        if ((chi_value && app::ChiValue != chi_before) || (degrees && chisq::DF != df_before) ||
-            (prob && app::Prob != prob_before)) {
+        if ((chi_value && command::ChiValue != chi_before) || (degrees && chisq::DF != df_before) ||
+            (prob && command::Prob != prob_before)) {
             fuzz::Fail("a failing calculation changed a later step's value", where);
         }
     };
 
     const auto start = std::chrono::steady_clock::now();
     try {
-        const std::string line = app::Calculate(chi_text, df_text);
+        const std::string line = command::Calculate(chi_text, df_text);
         if (!inputs_valid) fuzz::Fail("a line for invalid input", line + " | " + where);
         CheckLine(line, static_cast<double>(*chi), *df, separator, where);
     } catch (const rt::EConvertError& error) {
         // Whether a DF below 1 is stored before it is refused is left open.
         kept(!chi_stored, !chi_stored || !df, true);
-        if (chi_stored && app::ChiValue != static_cast<double>(*chi)) {
+        if (chi_stored && command::ChiValue != static_cast<double>(*chi)) {
             fuzz::Fail("ChiValue not stored before the degrees of freedom failed", where);
         }
         std::string expected;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/calculation.h"
+#include "command/calculation.h"
 #include "chisq/density.h"
 #include "chisq/density_overflow.h"
 #include "chisq/integration_limit.h"
@@ -43,7 +43,7 @@ std::string Text(double x) {
 // The printed probability, or nothing for an arithmetic fault.
 std::optional<double> Printed(double x, int df) {
     try {
-        return PrintedProbability(app::Calculate(Text(x), std::to_string(df)));
+        return PrintedProbability(command::Calculate(Text(x), std::to_string(df)));
     } catch (const rt::EMathError&) {
         return std::nullopt;
     }
@@ -87,9 +87,9 @@ TEST(Accuracy, PrintedProbabilityIsTheTrueValueToThreeDecimals) {
         for (double x : Abscissae(df)) {
             const std::string text = Text(x);
             try {
-                const std::string line = app::Calculate(text, std::to_string(df));
+                const std::string line = command::Calculate(text, std::to_string(df));
                 const double printed = PrintedProbability(line);
-                const double exact = ExactCdf(df, app::ChiValue);
+                const double exact = ExactCdf(df, command::ChiValue);
                 if (!NearRoundingBoundary(exact)) {
                     EXPECT_NEAR(printed, exact, 5e-4 + 1e-12)
                         << "DF " << df << " x " << text << ": " << line;
@@ -101,7 +101,7 @@ TEST(Accuracy, PrintedProbabilityIsTheTrueValueToThreeDecimals) {
                 // Only where the density itself cannot be evaluated: the
                 // power x^((DF-2)/2) leaves the double range below the
                 // integration's upper end.
-                EXPECT_TRUE(DensityOverflowsBelowLimit(df, app::ChiValue))
+                EXPECT_TRUE(DensityOverflowsBelowLimit(df, command::ChiValue))
                     << "DF " << df << " x " << text << ": " << e.Message();
                 EXPECT_LT(previous, 1.0)
                     << "DF " << df << " x " << text << ": a fault after a printed 1.000";
@@ -163,7 +163,7 @@ TEST(Accuracy, AboveTheDensityOverflowTheMassUpToItDecides) {
         if (prints_one) {
             answered.push_back(df);
             EXPECT_EQ(Printed(b, df), 1.0);
-            EXPECT_NEAR(app::Prob, exact, chisq::kQuadratureError);
+            EXPECT_NEAR(command::Prob, exact, chisq::kQuadratureError);
             for (double x : {above_b, 1.01 * b, chisq::UpperTailCutoff(df), 1e6, kLargest}) {
                 EXPECT_EQ(Printed(x, df), 1.0) << "x " << Text(x);
             }

@@ -4,7 +4,7 @@
 
 #include "case_names.h"
 
-#include "app/calculation.h"
+#include "command/calculation.h"
 #include "chisq/density.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
@@ -18,8 +18,8 @@ protected:
 
     // Known values in every module-level variable before the command runs.
     static void Prime() {
-        app::Calculate("2", "2");
-        ASSERT_EQ(app::ChiValue, 2.0);
+        command::Calculate("2", "2");
+        ASSERT_EQ(command::ChiValue, 2.0);
         ASSERT_EQ(chisq::DF, 2);
     }
 };
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_P(CalculationLines, AreAppendedExactlyAsBuilt) {
-    EXPECT_EQ(app::Calculate(GetParam().chi_text, GetParam().df_text), GetParam().line);
+    EXPECT_EQ(command::Calculate(GetParam().chi_text, GetParam().df_text), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Calculation, TheLocaleSeparatorReadsAndWritesBothNumbers) {
     rt::SetDecimalSeparator(',');
-    EXPECT_EQ(app::Calculate("3,841459", "1"), "Prob(カイジジョウ <=3,8415) =0,950     df = 1");
-    EXPECT_EQ(app::Calculate("3,84", "5"), "Prob(カイジジョウ <=3,8400) =0,427     df = 5");
-    EXPECT_THROW(app::Calculate("3.84", "1"), rt::EConvertError);
+    EXPECT_EQ(command::Calculate("3,841459", "1"), "Prob(カイジジョウ <=3,8415) =0,950     df = 1");
+    EXPECT_EQ(command::Calculate("3,84", "5"), "Prob(カイジジョウ <=3,8400) =0,427     df = 5");
+    EXPECT_THROW(command::Calculate("3.84", "1"), rt::EConvertError);
 }
 
 TEST_F(Calculation, SameTextsTwiceGiveTheSameLine) {
-    EXPECT_EQ(app::Calculate("7.814728", "3"), app::Calculate("7.814728", "3"));
+    EXPECT_EQ(command::Calculate("7.814728", "3"), command::Calculate("7.814728", "3"));
 }
 
 // Which of the values stored before the failing step hold the new inputs.
@@ -126,27 +126,27 @@ TEST_F(Calculation, FailuresLeaveTheValuesOfTheStepsBefore) {
     for (const FailureCase& c : cases) {
         Prime();
         const double norm_const_before = chisq::NormConst;
-        const double prob_before = app::Prob;
+        const double prob_before = command::Prob;
         try {
-            app::Calculate(c.chi_text, c.df_text);
+            command::Calculate(c.chi_text, c.df_text);
             ADD_FAILURE() << "no error for '" << c.chi_text << "', '" << c.df_text << "'";
         } catch (const rt::Exception& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
         SCOPED_TRACE(std::string("'") + c.chi_text + "', '" + c.df_text + "'");
-        EXPECT_EQ(app::ChiValue != 2.0, c.chi_value_changed);
+        EXPECT_EQ(command::ChiValue != 2.0, c.chi_value_changed);
         EXPECT_EQ(chisq::DF != 2, c.df_changed);
         EXPECT_EQ(chisq::NormConst != norm_const_before, c.norm_const_changed);
-        EXPECT_EQ(app::Prob, prob_before);
+        EXPECT_EQ(command::Prob, prob_before);
     }
 }
 
 TEST_F(Calculation, ErrorKindsMatchTheirCause) {
-    EXPECT_THROW(app::Calculate("abc", "1"), rt::EConvertError);
-    EXPECT_THROW(app::Calculate("1", "abc"), rt::EConvertError);
-    EXPECT_THROW(app::Calculate("1e309", "1"), rt::EOverflow);
-    EXPECT_THROW(app::Calculate("1", "344"), rt::EOverflow);
-    EXPECT_THROW(app::Calculate("310", "250"), rt::EOverflow);
+    EXPECT_THROW(command::Calculate("abc", "1"), rt::EConvertError);
+    EXPECT_THROW(command::Calculate("1", "abc"), rt::EConvertError);
+    EXPECT_THROW(command::Calculate("1e309", "1"), rt::EOverflow);
+    EXPECT_THROW(command::Calculate("1", "344"), rt::EOverflow);
+    EXPECT_THROW(command::Calculate("310", "250"), rt::EOverflow);
 }
 
 }  // namespace

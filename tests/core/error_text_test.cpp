@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-#include "app/error_text.h"
+#include "command/error_text.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(ErrorDisplayText, AppendsADotUnlessTheLastCharacterIsAtOrBelowIt) {
         {"カイジジョウ", "カイジジョウ."},
         {"値。", "値。."}};
     for (const auto& [message, shown] : cases) {
-        EXPECT_EQ(app::ErrorDisplayText(message), shown) << message;
+        EXPECT_EQ(command::ErrorDisplayText(message), shown) << message;
     }
 }
 

@@ -6,10 +6,10 @@ with the settings next to this file, and the program; it then clicks and
 types with xdotool as a person would and reads results back through the
 clipboard (xclip). Nothing here needs a display of its own.
 
-    drive_window.py --program build/app/chisq-calc --artifacts DIR SCENARIO
+    drive_window.py --program build/window/chisq-calc --artifacts DIR SCENARIO
         [--low-count-limit-program build/tests/e2e/low-count-limit/chisq-calc]
-    drive_window.py --program build/app/chisq-calc measure [RUNS]
-    drive_window.py --program build/app/chisq-calc measure_paste [RUNS]
+    drive_window.py --program build/window/chisq-calc measure [RUNS]
+    drive_window.py --program build/window/chisq-calc measure_paste [RUNS]
 
 `measure` prints the time from the program's start to its window being
 shown and the resident memory of the running program; `measure_paste` the
@@ -927,7 +927,7 @@ def main():
     missing = [t for t in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo",
                            "wmctrl", "convert", "import", "fc-match") if not shutil.which(t)]
     if missing:
-        print("missing tools: " + " ".join(missing) + " (tools/install-deps.sh test)")
+        print("missing tools: " + " ".join(missing) + " (scripts/install-deps.sh test)")
         return 1
     if args.scenario == "measure":
         measure(program, args.runs)

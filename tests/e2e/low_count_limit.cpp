@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/error_display.h"
-#include "app/main_window.h"
+#include "window/error_display.h"
+#include "window/main_window.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 
@@ -21,7 +21,7 @@ void CalcReachesTheIterationLimit() {
     QTimer::singleShot(0, [] {
         QObject::disconnect(Form1->CalcButton, &QPushButton::clicked, Form1, nullptr);
         QObject::connect(Form1->CalcButton, &QPushButton::clicked, Form1, [] {
-            app::RunReportingErrors([] {
+            window::RunReportingErrors([] {
                 chisq::DF = 1;
                 chisq::SetNormConst();
                 chisq::DEIntegrate(0.0, 3.841459, nullptr, 2);

@@ -15,7 +15,7 @@ that is shown (which Orca speaks wherever the focus is).
 
 Needs Debian's python3-pyatspi, so it runs under Debian's /usr/bin/python3.
 
-    read_accessibility.py --program build/app/chisq-calc
+    read_accessibility.py --program build/window/chisq-calc
 """
 import argparse
 import os
@@ -297,7 +297,7 @@ def main():
     try:
         import pyatspi  # noqa: F401  (checked here, used once the buses run)
     except ImportError:
-        print("no pyatspi in %s (python3-pyatspi; tools/install-deps.sh test)" % sys.executable)
+        print("no pyatspi in %s (python3-pyatspi; scripts/install-deps.sh test)" % sys.executable)
         return 1
 
     with tempfile.TemporaryDirectory() as workdir:

@@ -7,7 +7,7 @@ window's frame lies inside the work area, that the two buttons are on the
 screen inside the client area, and that they work: "Calc" adds its line to
 the log and "Close" ends the program with exit code 0.
 
-    small_screen.py --program build/app/chisq-calc --screen 800x600 [--scale 2]
+    small_screen.py --program build/window/chisq-calc --screen 800x600 [--scale 2]
 """
 import argparse
 import os

@@ -228,7 +228,7 @@ def main():
                                  "man", "desktop-file-validate", "appstreamcli")
                if not shutil.which(tool)]
     if missing:
-        print("missing tools: " + " ".join(missing) + " (tools/install-deps.sh test)")
+        print("missing tools: " + " ".join(missing) + " (scripts/install-deps.sh test)")
         return 1
     os.makedirs(args.artifacts, exist_ok=True)
     checks = Checks()

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calculation.h"
+#include "command/calculation.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 #include "chisq/integration_limit.h"
@@ -100,7 +100,7 @@ chisq::DEStats IntegrationWork(const Input& input, bool* same_probability) {
         chisq::SetDegreesOfFreedom(input.df);
         *same_probability =
             chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(input.chi, input.df), &stats) ==
-            app::Prob;
+            command::Prob;
     } catch (const rt::Exception&) {
         // The term count up to the fault is what the failing command did.
     }
@@ -185,7 +185,7 @@ std::optional<double> PrintedProbability(const Input& input, const std::string& 
 void CheckLine(const Input& input, const std::string& line, double* previous_probability,
                Findings& findings) {
     const std::optional<double> probability = PrintedProbability(input, line);
-    if (!probability || app::ChiValue != input.chi) {
+    if (!probability || command::ChiValue != input.chi) {
         findings.Fault("line does not show its inputs: " + line + " for " + Describe(input));
         return;
     }
@@ -207,9 +207,9 @@ void CheckLine(const Input& input, const std::string& line, double* previous_pro
         const double integrated = boost::math::gamma_p(0.5 * input.df, 0.5 * upper);
         const double exact = boost::math::gamma_p(0.5 * input.df, 0.5 * input.chi);
         char buffer[200];
-        if (std::fabs(app::Prob - integrated) > kProbabilityTolerance) {
+        if (std::fabs(command::Prob - integrated) > kProbabilityTolerance) {
             std::snprintf(buffer, sizeof buffer, "probability %.9g, exact %.9g up to %.17g for %s",
-                          app::Prob, integrated, upper, Describe(input).c_str());
+                          command::Prob, integrated, upper, Describe(input).c_str());
             findings.Fault(buffer);
         }
         if (std::fabs(printed - exact) > 5e-4 + kProbabilityTolerance) {
@@ -233,7 +233,7 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
             std::string error;
             bool defined = true;
             try {
-                line = app::Calculate(input.chi_text, std::to_string(df));
+                line = command::Calculate(input.chi_text, std::to_string(df));
             } catch (const rt::EMathError& e) {
                 const char* message = test_support::MathErrorMessage(e);
                 defined = message != nullptr && e.Message() == message;
@@ -305,7 +305,7 @@ TEST(InputDomainSweep, TinyNegativeChiSquareGivesZeroAtOnce) {
     rt::SetDecimalSeparator('.');
     for (const char* chi : {"-4.9406564584124654e-324", "-9.8813129168249309e-324", "-1e-322"}) {
         for (int df : {1, 2, 3, 4}) {
-            EXPECT_EQ(app::Calculate(chi, std::to_string(df)),
+            EXPECT_EQ(command::Calculate(chi, std::to_string(df)),
                       "Prob(カイジジョウ <=0.0000) =0.000     df = " + std::to_string(df))
                 << "chi " << chi;
         }

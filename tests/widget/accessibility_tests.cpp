@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 
 using testing_support::kPrompt;

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "form_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The application title, the error box's caption, from the executable's name.
 #include <QTest>
 
-#include "app/application_title.h"
+#include "window/application_title.h"
 
 class ApplicationTitleTests : public QObject {
     Q_OBJECT
@@ -34,20 +34,20 @@ private slots:
     void titleFromExecutableName() {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(app::ApplicationTitleFromPath(path), title);
+        QCOMPARE(window::ApplicationTitleFromPath(path), title);
     }
 
     void titleHoldsAtMost255Characters() {
-        const QString title = app::ApplicationTitleFromPath(u'/' + QString(300, u'A'));
+        const QString title = window::ApplicationTitleFromPath(u'/' + QString(300, u'A'));
         QCOMPARE(title, u'A' + QString(254, u'a'));
         // A character outside the basic plane is never cut in half.
         const QString wide = QString(254, u'a') + QStringLiteral("𝔸𝔸");
-        QCOMPARE(app::ApplicationTitleFromPath(wide).size(), 254);
+        QCOMPARE(window::ApplicationTitleFromPath(wide).size(), 254);
     }
 
     void installedTitleComesFromThisExecutable() {
-        app::InstallApplicationTitle();
-        QCOMPARE(app::ApplicationTitle(), QStringLiteral("application_title_tests"));
+        window::InstallApplicationTitle();
+        QCOMPARE(window::ApplicationTitle(), QStringLiteral("application_title_tests"));
     }
 };
 

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/application_title.h"
-#include "app/error_display.h"
+#include "window/application_title.h"
+#include "window/error_display.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 #include "runtime/exceptions.h"
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         const std::optional<SeenBox> box =
-            watch_.RunExpectingBox([&] { app::ShowErrorBox(message.toStdString()); });
+            watch_.RunExpectingBox([&] { window::ShowErrorBox(message.toStdString()); });
         QVERIFY(box.has_value());
         QCOMPARE(box->text, shown);
         QCOMPARE(box->title, QStringLiteral("Sample"));
@@ -58,7 +58,7 @@ private slots:
 
     void ctrlCCopiesCaptionTextAndButton() {
         const std::optional<SeenBox> box = watch_.RunExpectingBox(
-            [] { app::ShowErrorBox("'カイ' is not a valid floating point value"); });
+            [] { window::ShowErrorBox("'カイ' is not a valid floating point value"); });
         QVERIFY(box.has_value());
         QCOMPARE(box->copied, QStringLiteral("---------------------------\n"
                                              "Sample\n"
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, full);
         const std::optional<SeenBox> box =
-            watch_.RunExpectingBox([&] { app::ShowErrorBox(message.toStdString()); });
+            watch_.RunExpectingBox([&] { window::ShowErrorBox(message.toStdString()); });
         QVERIFY(box.has_value());
         qInfo("%lld characters: the box was on screen after %lld ms", qint64(message.size()),
               box->shown_after_ms);
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, shown);
         bool went_on = false;
         const std::optional<SeenBox> box = watch_.RunExpectingBox([&] {
-            app::RunReportingErrors([&] {
+            window::RunReportingErrors([&] {
                 // A fault can leave the floating-point unit in any state.
                 asm volatile("fninit");
                 if (kind == 0) throw rt::EZeroDivide();
@@ -138,12 +138,12 @@ private slots:
 
     void commandThatSucceedsShowsNothing() {
         bool ran = false;
-        QVERIFY(!watch_.RunExpectingBox([&] { app::RunReportingErrors([&] { ran = true; }); }));
+        QVERIFY(!watch_.RunExpectingBox([&] { window::RunReportingErrors([&] { ran = true; }); }));
         QVERIFY(ran);
     }
 
     void foreignExceptionsAreNotOurs() {
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, app::RunReportingErrors([] {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window::RunReportingErrors([] {
                                      throw std::logic_error("not a program error");
                                  }));
     }

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "app/floating_point_watch.h"
+#include "window/floating_point_watch.h"
 #include "runtime/fpu_control.h"
 
 namespace {
@@ -28,7 +28,7 @@ class FloatingPointWatchTests : public QObject {
 private slots:
     void initTestCase() {
         FlushDenormalsToZero();
-        app::KeepFloatingPointSettings(*qApp);
+        window::KeepFloatingPointSettings(*qApp);
         QVERIFY(rt::FloatingPointDefaultsInForce());
     }
     void cleanup() { rt::SetFloatingPointDefaults(); }

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/application_title.h"
-#include "app/locale_watch.h"
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/application_title.h"
+#include "window/locale_watch.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 #include "runtime/decimal_separator.h"
@@ -32,7 +32,7 @@ class FormCommandTests : public testing_support::FormTest {
 
 private slots:
     void initTestCase() {
-        app::FollowLocaleChanges(*QCoreApplication::instance());
+        window::FollowLocaleChanges(*QCoreApplication::instance());
         QCoreApplication::setApplicationName(QStringLiteral("Chisq-test"));
     }
 

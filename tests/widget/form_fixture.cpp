@@ -2,18 +2,18 @@
 
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 
 namespace testing_support {
 
 bool OpenForm1() {
-    app::CreateForm1();
+    window::CreateForm1();
     Form1->show();
     return QTest::qWaitForWindowActive(Form1);
 }
 
-void CloseForm1() { app::DestroyForm1(); }
+void CloseForm1() { window::DestroyForm1(); }
 
 QWidget* ClientArea() { return Form1->Edit1->parentWidget(); }
 

@@ -11,9 +11,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "app/application_icon.h"
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/application_icon.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 
@@ -138,7 +138,7 @@ private slots:
     }
 
     void windowAndApplicationShowTheIcon() {
-        const QIcon icon = app::ApplicationIcon();
+        const QIcon icon = window::ApplicationIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         QApplication::setWindowIcon(icon);

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/error_display.h"
-#include "app/halt_handler.h"
-#include "app/main_window.h"
+#include "window/error_display.h"
+#include "window/halt_handler.h"
+#include "window/main_window.h"
 #include "runtime/program_end.h"
 
 namespace {
@@ -27,11 +27,11 @@ void CheckWindowWentFirst() {
 
 int main(int argc, char* argv[]) {
     auto* application = new QApplication(argc, argv);
-    app::CreateForm1();
-    app::TearDownOnHalt(application);
+    window::CreateForm1();
+    window::TearDownOnHalt(application);
     QObject::connect(Form1, &QObject::destroyed, [] { g_window_destroyed = true; });
     Form1->show();
-    QTimer::singleShot(0, [] { app::RunReportingErrors([] { rt::Halt(); }); });
+    QTimer::singleShot(0, [] { window::RunReportingErrors([] { rt::Halt(); }); });
     std::atexit(CheckWindowWentFirst);
     QApplication::exec();
     std::fputs("halt_probe: the program went on after Halt\n", stderr);

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/log_append.h"
+#include "window/log_append.h"
 
 class LogAppendTests : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ private slots:
         cursor.setPosition(caret);
         log.setTextCursor(cursor);
 
-        app::AppendLine(log, QStringLiteral("L"));
+        window::AppendLine(log, QStringLiteral("L"));
         QCOMPARE(log.toPlainText(), after);
         QCOMPARE(log.textCursor().position(), after.size());
         QVERIFY(!log.textCursor().hasSelection());
@@ -42,7 +42,7 @@ private slots:
         QPlainTextEdit log;
         log.setPlainText(QStringLiteral("keep this\n"));
         log.selectAll();
-        app::AppendLine(log, QStringLiteral("L"));
+        window::AppendLine(log, QStringLiteral("L"));
         QCOMPARE(log.toPlainText(), QStringLiteral("keep this\nL\n"));
     }
 
@@ -52,7 +52,7 @@ private slots:
         log.resize(200, 80);
         log.show();
         QVERIFY(QTest::qWaitForWindowExposed(&log));
-        for (int i = 0; i < 50; ++i) app::AppendLine(log, QString::number(i));
+        for (int i = 0; i < 50; ++i) window::AppendLine(log, QString::number(i));
         QTRY_VERIFY(log.verticalScrollBar()->value() > 0);
         QVERIFY(log.viewport()->rect().contains(log.cursorRect()));
     }

@@ -13,9 +13,9 @@
 #include <QTextBlock>
 #include <vector>
 
-#include "app/calculation.h"
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "command/calculation.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 
@@ -54,7 +54,7 @@ std::vector<Press> ResultPresses() {
     std::vector<Press> presses;
     for (const auto& [chi, df] : inputs) {
         presses.push_back(
-            {chi, df, QString::fromStdString(app::Calculate(chi.toStdString(), df.toStdString()))});
+            {chi, df, QString::fromStdString(command::Calculate(chi.toStdString(), df.toStdString()))});
     }
     return presses;
 }

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 
 class NoFontsTests : public QObject {

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 #include "modal_box_watch.h"
 

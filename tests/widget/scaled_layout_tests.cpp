@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/layout_scale.h"
-#include "app/main_window.h"
-#include "app/tedit.h"
+#include "window/layout_scale.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
 #include "form_fixture.h"
 
 class ScaledLayoutTests : public QObject {
@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, text_height);
         QFETCH(int, scaled);
-        QCOMPARE(app::ScaleToTextHeight(value, text_height), scaled);
+        QCOMPARE(window::ScaleToTextHeight(value, text_height), scaled);
     }
 
     void windowScalesItsControlsNotItsSize() {

@@ -9,17 +9,17 @@
 #include <QTest>
 #include <memory>
 
-#include "app/log_announcement.h"
-#include "app/main_window.h"
-#include "app/tedit.h"
-#include "app/text_change_events.h"
+#include "window/log_announcement.h"
+#include "window/main_window.h"
+#include "field/tedit.h"
+#include "field/text_change_events.h"
 #include "form_fixture.h"
 
 namespace {
 
 const QString kLine = QStringLiteral("Prob(カイジジョウ <=3.8415) =0.950     df = 1");
 
-app::LogAnnouncement* Announcement() { return Form1->Memo1->findChild<app::LogAnnouncement*>(); }
+window::LogAnnouncement* Announcement() { return Form1->Memo1->findChild<window::LogAnnouncement*>(); }
 
 void Calculate(const QString& chi, const QString& df) {
     Form1->Edit1->setText(chi);
@@ -54,7 +54,7 @@ private slots:
         Calculate(QStringLiteral("10"), QStringLiteral("10"));
         QCOMPARE(notification->text(QAccessible::Name),
                  QStringLiteral("Prob(カイジジョウ <=10.0000) =0.560     df = 10"));
-        QCOMPARE(Form1->Memo1->findChildren<app::LogAnnouncement*>().size(), 1);
+        QCOMPARE(Form1->Memo1->findChildren<window::LogAnnouncement*>().size(), 1);
     }
 
     void aFailedCalculationAnnouncesNothing() {
@@ -101,7 +101,7 @@ private slots:
         }
         event->setCursorPosition(kCursor);
 
-        const std::unique_ptr<QAccessibleTextCursorEvent> told = app::WithPlainText(*event);
+        const std::unique_ptr<QAccessibleTextCursorEvent> told = field::WithPlainText(*event);
         QVERIFY(told != nullptr);
         QCOMPARE(told->type(), type);
         QCOMPARE(told->object(), Form1->Memo1);
@@ -125,9 +125,9 @@ private slots:
     void otherEventsPassUnchanged() {
         // The field's text is one line; other events of the log carry no text.
         QAccessibleTextInsertEvent field_event(Form1->Edit1, 0, QStringLiteral("a\u2029"));
-        QVERIFY(app::WithPlainText(field_event) == nullptr);
+        QVERIFY(field::WithPlainText(field_event) == nullptr);
         QAccessibleEvent shown(Form1->Memo1, QAccessible::ObjectShow);
-        QVERIFY(app::WithPlainText(shown) == nullptr);
+        QVERIFY(field::WithPlainText(shown) == nullptr);
     }
 };
 

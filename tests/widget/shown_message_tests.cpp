@@ -4,7 +4,7 @@
 // place to wrap, right-to-left text kept from turning the message around.
 #include <QTest>
 
-#include "app/shown_message.h"
+#include "window/shown_message.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ private slots:
     void shownForm() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(app::ShownMessage(message), shown);
+        QCOMPARE(window::ShownMessage(message), shown);
     }
 
     // Compared without the places to wrap, which the row above covers.
@@ -107,7 +107,7 @@ private slots:
     void longMessageKeepsBothEnds() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(WithoutWrapPlaces(app::ShownMessage(message)), shown);
+        QCOMPARE(WithoutWrapPlaces(window::ShownMessage(message)), shown);
     }
 
     // The error box passes the message in UTF-8 and converts only its ends;
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, suffix);
         const std::string utf8 = message.toStdString();
         const std::string utf8_suffix = suffix.toStdString();
-        QCOMPARE(app::ShownMessage(utf8, utf8_suffix), app::ShownMessage(message + suffix));
+        QCOMPARE(window::ShownMessage(utf8, utf8_suffix), window::ShownMessage(message + suffix));
     }
 };
 

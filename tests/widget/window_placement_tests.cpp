@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/window_placement.h"
+#include "window/main_window.h"
+#include "window/window_placement.h"
 #include "form_fixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ private slots:
     void frameFitsTheArea() {
         QFETCH(QRect, available);
         QFETCH(QRect, frame);
-        QCOMPARE(app::FitToArea(kDesigned, available), frame);
+        QCOMPARE(window::FitToArea(kDesigned, available), frame);
     }
 
     void windowOpensAtTheSizeOfASmallScreenAndScrolls() {

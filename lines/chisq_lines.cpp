@@ -1,0 +1,97 @@
+// chisq-lines: the calculation command for scripts and tests.
+//
+//   chisq-lines [OPTION]... [FILE]...
+//
+// Reads lines "CHI<TAB>DF" from the files in order (standard input for none
+// or "-") and writes for each exactly one line: the result line as the window
+// appends it, or "error: " and the text the error box would show. Numbers use
+// the decimal separator of the locale (LC_NUMERIC), as in the window.
+//
+// A reader that goes away ends the tool as it ends cat: SIGPIPE keeps the
+// disposition it was started with, so by default the signal ends it; when the
+// signal is ignored, the failed write ends it with status 1 and no message.
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "runtime/program_end.h"
+#include "runtime/start_up.h"
+#include "lines/command_line.h"
+#include "lines/result_output.h"
+#include "lines/stream_answers.h"
+#include "lines/tool_messages.h"
+#include "lines/usage_text.h"
+
+namespace {
+
+lines::ResultOutput g_output;
+
+// A write error is reported unless the reader has gone away: that ends the
+// tool quietly, as it ends the standard tools.
+int WriteFailure() {
+    if (g_output.Error() != EPIPE) lines::ReportWriteError(g_output.Error());
+    return lines::kExitTrouble;
+}
+
+int PrintText(const std::string& text) {
+    if (!g_output.Write(text) || !g_output.Close()) return WriteFailure();
+    return lines::kExitAnswered;
+}
+
+// The integrator's iteration-limit failure ends the program from inside a
+// calculation, with status 0; output lost on the way must still make it 1.
+void CloseOutputOnHalt() {
+    if (!g_output.Close()) _exit(WriteFailure());
+}
+
+// Answers one input; false when it could not be read.
+bool AnswerInput(const std::string& name, bool visible_controls) {
+    const bool standard_input = name == "-";
+    const int fd = standard_input ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        lines::ReportInputError(name, errno);
+        return false;
+    }
+    const lines::StreamOutcome outcome = lines::AnswerStream(fd, g_output, visible_controls);
+    if (!standard_input) close(fd);
+    if (!outcome.written) return true;  // the caller sees the output's error
+    if (outcome.read_error != 0) {
+        lines::ReportInputError(name, outcome.read_error);
+        return false;
+    }
+    return true;
+}
+
+int AnswerInputs(const std::vector<std::string>& names) {
+    const bool visible_controls = isatty(STDOUT_FILENO) == 1;
+    bool all_read = true;
+    for (const std::string& name : names) {
+        all_read = AnswerInput(name, visible_controls) && all_read;
+        if (g_output.Error() != 0) return WriteFailure();
+    }
+    if (!g_output.Close()) return WriteFailure();
+    return all_read ? lines::kExitAnswered : lines::kExitTrouble;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rt::StartUp();
+    rt::SetHaltHandler(&CloseOutputOnHalt);
+
+    const lines::CommandLine command = lines::ParseCommandLine(argc, argv);
+    switch (command.action) {
+    case lines::CommandLine::Action::kHelp:
+        return PrintText(lines::HelpText());
+    case lines::CommandLine::Action::kVersion:
+        return PrintText(lines::VersionText());
+    case lines::CommandLine::Action::kUsageError:
+        lines::ReportUsageError(command.error);
+        return lines::kExitUsage;
+    case lines::CommandLine::Action::kAnswer:
+        break;
+    }
+    return AnswerInputs(command.files.empty() ? std::vector<std::string>{"-"} : command.files);
+}

@@ -1,0 +1,72 @@
+#include "lines/command_line.h"
+
+#include <getopt.h>
+#include <string_view>
+#include <utility>
+
+namespace lines {
+namespace {
+
+// getopt_long's code for the long option that has no short form.
+constexpr int kVersionOption = 256;
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The full name of a long option (the argument may abbreviate it).
+std::string_view LongName(int code) {
+    for (const option& known : kLongOptions) {
+        if (known.name != nullptr && known.val == code) return known.name;
+    }
+    return {};
+}
+
+CommandLine Decided(CommandLine::Action action, std::string error = {}) {
+    CommandLine result;
+    result.action = action;
+    result.error = std::move(error);
+    return result;
+}
+
+// What getopt_long found wrong; it reports nothing itself (opterr is 0), so
+// that the message names the program and not the path it was started by.
+CommandLine WrongOption(int wrong_option, std::string_view argument) {
+    std::string problem;
+    if (wrong_option == 0) {
+        problem = "unrecognized option '" + std::string(argument) + "'";
+    } else if (argument.starts_with("--")) {
+        problem =
+            "option '--" + std::string(LongName(wrong_option)) + "' doesn't allow an argument";
+    } else {
+        problem = std::string("invalid option -- '") + static_cast<char>(wrong_option) + "'";
+    }
+    return Decided(CommandLine::Action::kUsageError, std::move(problem));
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char* argv[]) {
+    opterr = 0;
+    optind = 0;  // a full re-initialisation, so that the parse can run again
+    for (;;) {
+        const int found = getopt_long(argc, argv, "h", kLongOptions, nullptr);
+        switch (found) {
+        case -1: {
+            CommandLine command;
+            command.files.assign(argv + optind, argv + argc);
+            return command;
+        }
+        case 'h':
+            return Decided(CommandLine::Action::kHelp);
+        case kVersionOption:
+            return Decided(CommandLine::Action::kVersion);
+        default:
+            return WrongOption(optopt, argv[optind - 1]);
+        }
+    }
+}
+
+}  // namespace lines

@@ -1,0 +1,66 @@
+#include "lines/line_answer.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#include "command/calculation.h"
+#include "command/error_text.h"
+#include "runtime/exceptions.h"
+#include "lines/terminal_escape.h"
+
+namespace lines {
+namespace {
+
+Answer ErrorAnswer(std::string text, bool visible_controls) {
+    return {true, visible_controls ? EscapeForTerminal(text) : std::move(text)};
+}
+
+// The first bytes of a line, without a UTF-8 character cut in two at the end.
+std::string_view Beginning(std::string_view text) {
+    text = text.substr(0, LineReader::kShortenedBytes);
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (length > back) text.remove_suffix(back);
+        break;
+    }
+    return text;
+}
+
+Answer TooLongAnswer(const Line& line, bool visible_controls) {
+    const std::string message = "Line of " + std::to_string(line.bytes) + " bytes beginning '" +
+                                std::string(Beginning(line.text)) + "' is too long to handle";
+    return ErrorAnswer(command::ErrorDisplayText(message), visible_controls);
+}
+
+Answer Calculated(const Line& line, bool visible_controls) {
+    const std::string_view text = line.text;
+    const std::size_t tab = text.find('\t');
+    const std::string_view chi_text = text.substr(0, tab);
+    const std::string_view df_text =
+        tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+    try {
+        return {false, command::Calculate(chi_text, df_text)};
+    } catch (const rt::Exception& e) {
+        return ErrorAnswer(command::ErrorDisplayText(e.Message()), visible_controls);
+    }
+}
+
+}  // namespace
+
+Answer AnswerLine(const Line& line, bool visible_controls) {
+    if (line.shortened) return TooLongAnswer(line, visible_controls);
+    // The error text quotes the line, so answering needs a few times its
+    // length; a line that fits the reader may still not fit here.
+    try {
+        return Calculated(line, visible_controls);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return TooLongAnswer(line, visible_controls);
+}
+
+}  // namespace lines

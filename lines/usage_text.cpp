@@ -1,0 +1,33 @@
+#include "lines/usage_text.h"
+
+namespace lines {
+
+std::string HelpText() {
+    return "Usage: chisq-lines [OPTION]... [FILE]...\n"
+           "Compute P(chi-square <= CHI) for each line \"CHI<TAB>DF\" of the FILEs,\n"
+           "read in order, and print one line for each: the result line of the\n"
+           "calculator window, or \"error: \" and the text of its error box.\n"
+           "\n"
+           "With no FILE, or when FILE is -, read standard input.\n"
+           "\n"
+           "  -h, --help     display this help and exit\n"
+           "      --version  output version information and exit\n"
+           "\n"
+           "Exit status:\n"
+           " 0  every line was read and its answer written (result or error line)\n"
+           " 1  a file could not be opened or read, or the output could not be written\n"
+           " 2  the command line was wrong\n";
+}
+
+// After the name and version, as the GNU tools print them.
+constexpr char kCopyrightAndLicence[] =
+    "Copyright (C) 2026 Chi-square calculator maintainers.\n"
+    "License MIT: The MIT License <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+std::string VersionText() {
+    return std::string("chisq-lines ") + CHISQ_LINES_VERSION + "\n" + kCopyrightAndLicence;
+}
+
+}  // namespace lines

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs that are not there yet.
+#   scripts/install-deps.sh run      what building and running the window needs
+#   scripts/install-deps.sh package  that, plus what building the .deb needs
+#   scripts/install-deps.sh test     all of that, plus what the test suites need
+set -euo pipefail
+
+run_packages=(
+  cmake make g++ pkg-config
+  qt6-base-dev libgl-dev libxcb1-dev
+  fonts-ipafont-gothic
+)
+# dpkg-shlibdeps (dpkg-dev) and file compute the package's Depends.
+package_packages=(
+  dpkg-dev file
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev libboost-math-dev
+  xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
+  desktop-file-utils appstream lintian man-db
+  clang libclang-rt-14-dev
+  python3 locales
+  dbus at-spi2-core python3-pyatspi
+)
+
+packages=("${run_packages[@]}")
+case "${1:-run}" in
+  run) ;;
+  package) packages+=("${package_packages[@]}") ;;
+  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
