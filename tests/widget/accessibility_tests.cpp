@@ -9,12 +9,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
-using testing_support::kPrompt;
+using test_support::kPrompt;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -45,7 +46,7 @@ QStringList HiddenNodes(QAccessibleInterface* node) {
 
 }  // namespace
 
-class AccessibilityTests : public testing_support::FormTest {
+class AccessibilityTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:
