@@ -141,6 +141,11 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(2, 6));
 
+        // An end of -1 means the end of the text, as in the field.
+        text->setSelection(0, 2, -1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(2, text->characterCount()));
+
         text->removeSelection(0);
         QCOMPARE(text->selectionCount(), 0);
         QVERIFY(!log->textCursor().hasSelection());
@@ -169,6 +174,43 @@ private slots:
         QVERIFY(!Log()->state().editable);
         editable->insertText(0, QStringLiteral("x"));
         QCOMPARE(log->toPlainText(), kPrompt);
+    }
+
+    // The log takes a reader's edits as the field does: an end of -1 is the
+    // end of the text, and each edit, setting the value too, is one step
+    // the user can undo.
+    void logEditsThroughTheInterfaceCanBeUndone_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("replace a range") << "replace" << 1 << 4 << "x" << "axd";
+        QTest::newRow("replace to the end (-1)") << "replace" << 1 << -1 << "x" << "ax";
+        QTest::newRow("delete to the end (-1)") << "delete" << 2 << -1 << "" << "ab";
+        QTest::newRow("set the value") << "value" << 0 << 0 << "xy" << "xy";
+    }
+    void logEditsThroughTheInterfaceCanBeUndone() {
+        QFETCH(QString, operation);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QPlainTextEdit* log = Form1->Memo1;
+        log->setPlainText(QStringLiteral("ab\ncd"));
+        QAccessibleEditableTextInterface* editable = Log()->editableTextInterface();
+        if (operation == u"replace") {
+            editable->replaceText(start, end, text);
+        } else if (operation == u"delete") {
+            editable->deleteText(start, end);
+        } else {
+            Log()->setText(QAccessible::Value, text);
+        }
+        QCOMPARE(log->toPlainText(), result);
+
+        QVERIFY(log->document()->isUndoAvailable());
+        log->undo();
+        QCOMPARE(log->toPlainText(), QStringLiteral("ab\ncd"));
     }
 
     // A reader points at characters on screen and asks what is under the
