@@ -44,6 +44,22 @@ QStringList HiddenNodes(QAccessibleInterface* node) {
     return hidden;
 }
 
+// A reader's edit of `editor`'s text: "insert" `text` at `start`, "replace"
+// or "delete" the range from `start` to `end`, or set the "value".
+void EditAsReader(QAccessibleInterface* editor, const QString& operation, int start, int end,
+                  const QString& text) {
+    QAccessibleEditableTextInterface* editable = editor->editableTextInterface();
+    if (operation == u"insert") {
+        editable->insertText(start, text);
+    } else if (operation == u"replace") {
+        editable->replaceText(start, end, text);
+    } else if (operation == u"delete") {
+        editable->deleteText(start, end);
+    } else {
+        editor->setText(QAccessible::Value, text);
+    }
+}
+
 }  // namespace
 
 class AccessibilityTests : public test_support::FormTest {
@@ -198,14 +214,7 @@ private slots:
         QFETCH(QString, result);
         QPlainTextEdit* log = Form1->Memo1;
         log->setPlainText(QStringLiteral("ab\ncd"));
-        QAccessibleEditableTextInterface* editable = Log()->editableTextInterface();
-        if (operation == u"replace") {
-            editable->replaceText(start, end, text);
-        } else if (operation == u"delete") {
-            editable->deleteText(start, end);
-        } else {
-            Log()->setText(QAccessible::Value, text);
-        }
+        EditAsReader(Log(), operation, start, end, text);
         QCOMPARE(log->toPlainText(), result);
 
         QVERIFY(log->document()->isUndoAvailable());
@@ -306,16 +315,7 @@ private slots:
         TEdit* field = Form1->Edit1;
         field->setText(QStringLiteral("3.84"));
         QSignalSpy changed(field, &TEdit::textChanged);
-        QAccessibleEditableTextInterface* editable = Field()->editableTextInterface();
-        if (operation == u"insert") {
-            editable->insertText(start, text);
-        } else if (operation == u"replace") {
-            editable->replaceText(start, end, text);
-        } else if (operation == u"delete") {
-            editable->deleteText(start, end);
-        } else {
-            Field()->setText(QAccessible::Value, text);
-        }
+        EditAsReader(Field(), operation, start, end, text);
         QCOMPARE(field->text(), result);
         QCOMPARE(field->cursorPosition(), caret);
         QVERIFY(!field->hasSelectedText());
