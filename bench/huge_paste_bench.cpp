@@ -17,8 +17,10 @@
 namespace {
 
 // Digits: a number too large for the extended range. Lines: text that fails
-// at its first character but has line breaks to show as symbols.
-const char* const kPieces[] = {"9", "\xE3\x82\xAB\xE3\x82\xA4 3.84\n"};
+// at its first character but has line breaks to show as symbols. Kana: text
+// without a single ASCII character, where the box's cuts cannot lean on one.
+const char* const kPieces[] = {"9", "\xE3\x82\xAB\xE3\x82\xA4 3.84\n", "\xE3\x82\xAB\xE3\x82\xA4"};
+const char* const kPieceNames[] = {"digits", "lines", "kana"};
 
 void BM_HugePasteToShownMessage(benchmark::State& state) {
     rt::SetDecimalSeparator('.');
@@ -35,11 +37,11 @@ void BM_HugePasteToShownMessage(benchmark::State& state) {
             benchmark::DoNotOptimize(shown.data());
         }
     }
-    state.SetLabel(state.range(1) == 0 ? "digits" : "lines");
+    state.SetLabel(kPieceNames[state.range(1)]);
     state.SetItemsProcessed(state.iterations() * field.size());
 }
 BENCHMARK(BM_HugePasteToShownMessage)
-    ->ArgsProduct({{1 << 20, 16 << 20}, {0, 1}})
+    ->ArgsProduct({{1 << 20, 16 << 20}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

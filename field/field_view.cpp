@@ -35,15 +35,6 @@ constexpr int kTabReach = 16384;
 // left edge: enough for what is partly visible there and for shaping.
 constexpr int kAlignedMargin = 256;
 
-// The text itself keeps the characters drawn as spaces.
-QString Displayed(QStringView text) {
-    QString shown = text.toString();
-    for (QChar& c : shown) {
-        if (field::IsShownAsSpace(c)) c = u' ';
-    }
-    return shown;
-}
-
 }  // namespace
 
 void FieldView::SetFont(const QFont& font) {
@@ -143,7 +134,8 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
 void FieldView::Layout(const QString& text, const QString& preedit,
                        const QList<QTextLayout::FormatRange>& preedit_formats) {
     layout_.setCacheEnabled(true);
-    layout_.setText(Displayed(QStringView(text).sliced(start_, end_ - start_)));
+    layout_.setText(
+        field::Shown(QStringView(text).sliced(start_, end_ - start_), field::kFieldShowing));
     layout_.setPreeditArea(cursor_ - start_, preedit);
     QList<QTextLayout::FormatRange> formats = preedit_formats;
     for (QTextLayout::FormatRange& range : formats) range.start += cursor_ - start_;
@@ -194,7 +186,7 @@ void FieldView::AlignStart(const QString& text, int from) {
     if (start_ == anchor) return;
     const QStringView before = QStringView(text).sliced(anchor, start_ - anchor);
     if (measured_from_ != anchor || before != measured_before_) {
-        QTextLayout layout(Displayed(before), font_);
+        QTextLayout layout(field::Shown(before, field::kFieldShowing), font_);
         QTextOption option;
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);

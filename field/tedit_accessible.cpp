@@ -85,48 +85,9 @@ QString SearchNearby(BoundarySearch search, const QString& text, int offset,
 
 }  // namespace
 
-TEditAccessible::TEditAccessible(TEdit* field)
-    : QAccessibleWidget(field, QAccessible::EditableText) {}
+TEditAccessible::TEditAccessible(TEdit* field) : TextWidgetAccessible(field) {}
 
 TEdit* TEditAccessible::field() const { return static_cast<TEdit*>(widget()); }
-
-std::pair<int, int> TEditAccessible::Range(int start_offset, int end_offset) const {
-    const int size = characterCount();
-    const int start = std::clamp(start_offset, 0, size);
-    const int end = end_offset < 0 ? size : std::clamp(end_offset, start, size);
-    return {start, end};
-}
-
-void* TEditAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) {
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessible::State TEditAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
-    state.selectableText = true;
-    state.multiLine = false;
-    return state;
-}
-
-QString TEditAccessible::text(QAccessible::Text which) const {
-    if (which == QAccessible::Value) return field()->text();
-    return QAccessibleWidget::text(which);
-}
-
-// A reader setting the value replaces the text as a paste over all of it
-// would: the user can take it back with Undo.
-void TEditAccessible::setText(QAccessible::Text which, const QString& text) {
-    if (which != QAccessible::Value) {
-        QAccessibleWidget::setText(which, text);
-        return;
-    }
-    replaceText(0, -1, text);
-}
 
 void TEditAccessible::selection(int selection_index, int* start_offset, int* end_offset) const {
     const bool exists = selection_index == 0 && field()->hasSelectedText();
@@ -135,11 +96,6 @@ void TEditAccessible::selection(int selection_index, int* start_offset, int* end
 }
 
 int TEditAccessible::selectionCount() const { return field()->hasSelectedText() ? 1 : 0; }
-
-// The field has one selection; adding one replaces it.
-void TEditAccessible::addSelection(int start_offset, int end_offset) {
-    setSelection(0, start_offset, end_offset);
-}
 
 void TEditAccessible::removeSelection(int selection_index) {
     if (selection_index == 0) field()->deselect();
@@ -197,13 +153,6 @@ void TEditAccessible::scrollToSubstring(int start_index, int end_index) {
     field()->setCursorPosition(start);
 }
 
-// Plain text: one run without attributes over the whole text.
-QString TEditAccessible::attributes(int /*offset*/, int* start_offset, int* end_offset) const {
-    *start_offset = 0;
-    *end_offset = characterCount();
-    return {};
-}
-
 QString TEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary_type,
                                           int* start_offset, int* end_offset) const {
     return SearchNearby(&QAccessibleTextInterface::textBeforeOffset, field()->text(),
@@ -223,14 +172,6 @@ QString TEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType 
     return SearchNearby(&QAccessibleTextInterface::textAtOffset, field()->text(),
                         offset == -2 ? cursorPosition() : offset, boundary_type, start_offset,
                         end_offset);
-}
-
-void TEditAccessible::deleteText(int start_offset, int end_offset) {
-    replaceText(start_offset, end_offset, QString());
-}
-
-void TEditAccessible::insertText(int offset, const QString& text) {
-    replaceText(offset, offset, text);
 }
 
 // As the user would: select the range and type over it, one undo step.

@@ -1,11 +1,12 @@
 // Where the cursor may stand and where words begin in a field's text,
-// found by looking near the position asked about, and farther only as far
-// as a character cluster that long needs: a field can hold a text of many
-// megabytes, and analysing all of it for one key press would take a
+// found by looking near the position asked about: a field can hold a text
+// of many megabytes, and analysing all of it for one key press would take a
 // noticeable time.
 #pragma once
 
 #include <QString>
+
+#include "field/grapheme_boundaries.h"
 
 namespace field {
 
@@ -14,6 +15,9 @@ namespace field {
 // draws them as spaces, and its cursor and word moves treat them as the
 // spaces they look like.
 bool IsShownAsSpace(QChar c);
+// How a field shows its text, and whose grapheme boundaries its cursor
+// stops at.
+inline constexpr Showing kFieldShowing{&IsShownAsSpace, u' '};
 
 // The next or previous place between two grapheme clusters (what a reader
 // sees as one character): the cursor never stands inside one.

@@ -10,7 +10,7 @@
 namespace window {
 
 PlainTextAccessible::PlainTextAccessible(QPlainTextEdit* editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText) {}
+    : field::TextWidgetAccessible(editor) {}
 
 QPlainTextEdit* PlainTextAccessible::editor() const {
     return static_cast<QPlainTextEdit*>(widget());
@@ -22,35 +22,13 @@ QTextCursor PlainTextAccessible::CursorAt(int offset) const {
     return cursor;
 }
 
-void* PlainTextAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) {
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
-
 QAccessible::State PlainTextAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = field::TextWidgetAccessible::state();
     state.multiLine = true;
-    state.selectableText = true;
-    state.readOnly = editor()->isReadOnly();
-    state.editable = !editor()->isReadOnly();
     return state;
 }
 
-QString PlainTextAccessible::text(QAccessible::Text which) const {
-    if (which == QAccessible::Value) return editor()->toPlainText();
-    return QAccessibleWidget::text(which);
-}
-
-void PlainTextAccessible::setText(QAccessible::Text which, const QString& text) {
-    if (which != QAccessible::Value) {
-        QAccessibleWidget::setText(which, text);
-        return;
-    }
-    if (!editor()->isReadOnly()) editor()->setPlainText(text);
-}
+bool PlainTextAccessible::IsReadOnly() const { return editor()->isReadOnly(); }
 
 void PlainTextAccessible::selection(int selection_index, int* start_offset, int* end_offset) const {
     const QTextCursor cursor = editor()->textCursor();
@@ -63,11 +41,6 @@ int PlainTextAccessible::selectionCount() const {
     return editor()->textCursor().hasSelection() ? 1 : 0;
 }
 
-// The editor has one selection; adding one replaces it.
-void PlainTextAccessible::addSelection(int start_offset, int end_offset) {
-    setSelection(0, start_offset, end_offset);
-}
-
 void PlainTextAccessible::removeSelection(int selection_index) {
     if (selection_index != 0) return;
     QTextCursor cursor = editor()->textCursor();
@@ -78,7 +51,8 @@ void PlainTextAccessible::removeSelection(int selection_index) {
 void PlainTextAccessible::setSelection(int selection_index, int start_offset, int end_offset) {
     if (selection_index != 0) return;
     QTextCursor cursor = CursorAt(start_offset);
-    cursor.setPosition(CursorAt(end_offset).position(), QTextCursor::KeepAnchor);
+    const int end = end_offset < 0 ? characterCount() : end_offset;
+    cursor.setPosition(CursorAt(end).position(), QTextCursor::KeepAnchor);
     editor()->setTextCursor(cursor);
 }
 
@@ -89,12 +63,8 @@ void PlainTextAccessible::setCursorPosition(int position) {
 }
 
 QString PlainTextAccessible::text(int start_offset, int end_offset) const {
-    const QString all = editor()->toPlainText();
-    const qsizetype start = std::clamp<qsizetype>(start_offset, 0, all.size());
-    // An end of -1 means the end of the text.
-    const qsizetype end =
-        end_offset < 0 ? all.size() : std::clamp<qsizetype>(end_offset, start, all.size());
-    return all.mid(start, end - start);
+    const auto [start, end] = Range(start_offset, end_offset);
+    return editor()->toPlainText().mid(start, end - start);
 }
 
 int PlainTextAccessible::characterCount() const {
@@ -122,25 +92,11 @@ int PlainTextAccessible::offsetAtPoint(const QPoint& point) const {
 // reader's behalf would move the caret under the user's hands.
 void PlainTextAccessible::scrollToSubstring(int /*start_index*/, int /*end_index*/) {}
 
-// Plain text: one run without attributes over the whole text.
-QString PlainTextAccessible::attributes(int /*offset*/, int* start_offset, int* end_offset) const {
-    *start_offset = 0;
-    *end_offset = characterCount();
-    return {};
-}
-
-void PlainTextAccessible::deleteText(int start_offset, int end_offset) {
-    replaceText(start_offset, end_offset, QString());
-}
-
-void PlainTextAccessible::insertText(int offset, const QString& text) {
-    replaceText(offset, offset, text);
-}
-
 void PlainTextAccessible::replaceText(int start_offset, int end_offset, const QString& text) {
     if (editor()->isReadOnly()) return;
-    QTextCursor cursor = CursorAt(start_offset);
-    cursor.setPosition(CursorAt(end_offset).position(), QTextCursor::KeepAnchor);
+    const auto [start, end] = Range(start_offset, end_offset);
+    QTextCursor cursor = CursorAt(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(text);
 }
 

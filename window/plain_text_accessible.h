@@ -4,22 +4,18 @@
 // hidden or not, so that a reader announces scroll bars the log never shows.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "field/text_widget_accessible.h"
 
 class QPlainTextEdit;
+class QTextCursor;
 
 namespace window {
 
-class PlainTextAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
+class PlainTextAccessible : public field::TextWidgetAccessible {
 public:
     explicit PlainTextAccessible(QPlainTextEdit* editor);
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
-    QString text(QAccessible::Text which) const override;
-    void setText(QAccessible::Text which, const QString& text) override;
 
     // The text is all there is: no viewport, no scroll bars.
     int childCount() const override { return 0; }
@@ -29,21 +25,21 @@ public:
     // Offsets count UTF-16 code units of the plain text, a line break as one.
     void selection(int selection_index, int* start_offset, int* end_offset) const override;
     int selectionCount() const override;
-    void addSelection(int start_offset, int end_offset) override;
     void removeSelection(int selection_index) override;
     void setSelection(int selection_index, int start_offset, int end_offset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
+    using field::TextWidgetAccessible::text;
     QString text(int start_offset, int end_offset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int start_index, int end_index) override;
-    QString attributes(int offset, int* start_offset, int* end_offset) const override;
 
-    void deleteText(int start_offset, int end_offset) override;
-    void insertText(int offset, const QString& text) override;
     void replaceText(int start_offset, int end_offset, const QString& text) override;
+
+protected:
+    bool IsReadOnly() const override;
 
 private:
     QPlainTextEdit* editor() const;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "field/grapheme_boundaries.h"
+
 namespace window {
 namespace {
 
@@ -39,69 +41,22 @@ bool IsInvisibleControl(QChar c) {
     }
 }
 
-// `text` with every invisible control as the replacement character; the
-// characters are shared until one has to change.
-QString Visible(QString text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (IsInvisibleControl(text.at(i))) text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
-}
+// The box shows every invisible control as the replacement character; its
+// cuts fall between the characters it shows.
+constexpr field::Showing kBoxShowing{&IsInvisibleControl, QChar::ReplacementCharacter};
 
-bool SplitsSurrogatePair(const QString& text, qsizetype position) {
-    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
-           text[position].isLowSurrogate();
-}
-
-// Grapheme boundaries of a stretch of the text as the box shows it, for
-// the cuts near its two ends: computing them for the whole of a pasted
-// megabyte took most of the time the box needed to appear. The stretch gives the whole text's
-// boundaries at every position inside it as long as it ends after the last
-// position asked about (a boundary depends on the characters before it and
-// the one after) and starts at the text's start or right after an ASCII
-// character, where no cluster, emoji sequence or pair of regional
-// indicators can reach back across.
-class GraphemeStretch {
-public:
-    GraphemeStretch(const QString& text, qsizetype start, qsizetype end)
-        : start_(start),
-          finder_(QTextBoundaryFinder::Grapheme, Visible(text.sliced(start, end - start))) {}
-
-    // From `position` (inside the stretch) to the nearest boundary on the
-    // side of `toward_start` or the other way; -1 when there is none.
-    qsizetype BoundaryNear(qsizetype position, bool toward_start) {
-        finder_.setPosition(position - start_);
-        if (finder_.isAtBoundary()) return position;
-        const qsizetype found =
-            toward_start ? finder_.toPreviousBoundary() : finder_.toNextBoundary();
-        return found < 0 ? -1 : start_ + found;
-    }
-
-private:
-    qsizetype start_;
-    QTextBoundaryFinder finder_;
-};
-
-// The start of a stretch that ends at the text's end and covers `position`:
-// just after the nearest ASCII character before it that the box shows as
-// it is, or the text's start.
-qsizetype TailStretchStart(const QString& text, qsizetype position) {
-    for (qsizetype i = position - 1; i > 0; --i) {
-        if (text[i - 1].unicode() < 0x80 && !IsInvisibleControl(text[i - 1])) return i;
-    }
-    return 0;
-}
+QString Visible(QStringView text) { return field::Shown(text, kBoxShowing); }
 
 // The grapheme boundary nearest to `position` on the side of `toward_start`
 // or the other way, unless the cluster there is so long (a base character
 // with thousands of combining marks) that the cut would keep less than half
 // of what it should: then the code point boundary next to `position`.
-qsizetype CutNear(GraphemeStretch& graphemes, const QString& text, qsizetype position,
-                  bool toward_start) {
-    qsizetype cut = graphemes.BoundaryNear(position, toward_start);
-    if (cut < 0 || std::abs(cut - position) > kKeptAtEachEnd / 2) {
+qsizetype CutNear(const QString& text, qsizetype position, bool toward_start) {
+    qsizetype cut = toward_start ? field::GraphemeBoundaryAtOrBefore(text, position, kBoxShowing)
+                                 : field::GraphemeBoundaryAtOrAfter(text, position, kBoxShowing);
+    if (std::abs(cut - position) > kKeptAtEachEnd / 2) {
         cut = position;
-        if (SplitsSurrogatePair(text, cut)) cut += toward_start ? -1 : 1;
+        if (field::SplitsSurrogatePair(text, cut)) cut += toward_start ? -1 : 1;
     }
     return cut;
 }
@@ -123,13 +78,8 @@ qsizetype CodePoints(QStringView text) {
 // UTF-8 form below leaves them out before converting).
 QString ElideMiddle(const QString& text, qsizetype left_out = 0) {
     if (text.size() <= kShownMessageLength && left_out == 0) return Visible(text);
-    // The head's stretch reaches past the whole character at the cut's
-    // position (two code units at most), so that the position is inside it.
-    GraphemeStretch head(text, 0, kKeptAtEachEnd + 2);
-    const qsizetype head_end = CutNear(head, text, kKeptAtEachEnd, true);
-    const qsizetype tail_position = text.size() - kKeptAtEachEnd;
-    GraphemeStretch tail(text, TailStretchStart(text, tail_position), text.size());
-    const qsizetype tail_start = CutNear(tail, text, tail_position, false);
+    const qsizetype head_end = CutNear(text, kKeptAtEachEnd, true);
+    const qsizetype tail_start = CutNear(text, text.size() - kKeptAtEachEnd, false);
     left_out += CodePoints(QStringView(text).sliced(head_end, tail_start - head_end));
     const QString note = left_out == 1 ? QStringLiteral("…(1 character left out)…")
                                        : QStringLiteral("…(%1 characters left out)…").arg(left_out);
@@ -138,15 +88,17 @@ QString ElideMiddle(const QString& text, qsizetype left_out = 0) {
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// A printable ASCII character: where the tail's grapheme stretch starts.
+// A printable ASCII character: no grapheme cluster, emoji sequence or pair
+// of regional indicators reaches back across one, so the boundaries after
+// it do not depend on what stands before it.
 bool IsVisibleAscii(char byte) { return byte >= 0x20 && byte < 0x7F; }
 
 // Of a long UTF-8 message, the form ElideMiddle works on without converting
 // all of it: the head, whole characters covering the kKeptAtEachEnd + 2
-// code units it looks at; then the printable ASCII character where the
-// whole text's tail stretch would start; then everything after that. The
-// code points between are counted instead. Empty when the message has no
-// such ASCII character far enough from its head.
+// code units it looks at; then a printable ASCII character before the
+// tail, so that the tail's boundaries are the whole text's; then everything
+// after that. The code points between are counted instead. Empty when the
+// message has no such ASCII character far enough from its head.
 std::optional<std::pair<QString, qsizetype>> HeadAndTail(std::string_view utf8) {
     // UTF-16 code units of the head: one per character, two for the four-
     // byte ones.

@@ -22,8 +22,7 @@ void CalcReachesTheIterationLimit() {
         QObject::disconnect(Form1->CalcButton, &QPushButton::clicked, Form1, nullptr);
         QObject::connect(Form1->CalcButton, &QPushButton::clicked, Form1, [] {
             window::RunReportingErrors([] {
-                chisq::DF = 1;
-                chisq::SetNormConst();
+                chisq::SetDegreesOfFreedom(1);
                 chisq::DEIntegrate(0.0, 3.841459, nullptr, 2);
             });
         });

@@ -9,12 +9,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
-using testing_support::kPrompt;
+using test_support::kPrompt;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -43,9 +44,25 @@ QStringList HiddenNodes(QAccessibleInterface* node) {
     return hidden;
 }
 
+// A reader's edit of `editor`'s text: "insert" `text` at `start`, "replace"
+// or "delete" the range from `start` to `end`, or set the "value".
+void EditAsReader(QAccessibleInterface* editor, const QString& operation, int start, int end,
+                  const QString& text) {
+    QAccessibleEditableTextInterface* editable = editor->editableTextInterface();
+    if (operation == u"insert") {
+        editable->insertText(start, text);
+    } else if (operation == u"replace") {
+        editable->replaceText(start, end, text);
+    } else if (operation == u"delete") {
+        editable->deleteText(start, end);
+    } else {
+        editor->setText(QAccessible::Value, text);
+    }
+}
+
 }  // namespace
 
-class AccessibilityTests : public testing_support::FormTest {
+class AccessibilityTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:
@@ -140,6 +157,11 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(2, 6));
 
+        // An end of -1 means the end of the text, as in the field.
+        text->setSelection(0, 2, -1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(2, text->characterCount()));
+
         text->removeSelection(0);
         QCOMPARE(text->selectionCount(), 0);
         QVERIFY(!log->textCursor().hasSelection());
@@ -168,6 +190,36 @@ private slots:
         QVERIFY(!Log()->state().editable);
         editable->insertText(0, QStringLiteral("x"));
         QCOMPARE(log->toPlainText(), kPrompt);
+    }
+
+    // The log takes a reader's edits as the field does: an end of -1 is the
+    // end of the text, and each edit, setting the value too, is one step
+    // the user can undo.
+    void logEditsThroughTheInterfaceCanBeUndone_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("replace a range") << "replace" << 1 << 4 << "x" << "axd";
+        QTest::newRow("replace to the end (-1)") << "replace" << 1 << -1 << "x" << "ax";
+        QTest::newRow("delete to the end (-1)") << "delete" << 2 << -1 << "" << "ab";
+        QTest::newRow("set the value") << "value" << 0 << 0 << "xy" << "xy";
+    }
+    void logEditsThroughTheInterfaceCanBeUndone() {
+        QFETCH(QString, operation);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QPlainTextEdit* log = Form1->Memo1;
+        log->setPlainText(QStringLiteral("ab\ncd"));
+        EditAsReader(Log(), operation, start, end, text);
+        QCOMPARE(log->toPlainText(), result);
+
+        QVERIFY(log->document()->isUndoAvailable());
+        log->undo();
+        QCOMPARE(log->toPlainText(), QStringLiteral("ab\ncd"));
     }
 
     // A reader points at characters on screen and asks what is under the
@@ -263,16 +315,7 @@ private slots:
         TEdit* field = Form1->Edit1;
         field->setText(QStringLiteral("3.84"));
         QSignalSpy changed(field, &TEdit::textChanged);
-        QAccessibleEditableTextInterface* editable = Field()->editableTextInterface();
-        if (operation == u"insert") {
-            editable->insertText(start, text);
-        } else if (operation == u"replace") {
-            editable->replaceText(start, end, text);
-        } else if (operation == u"delete") {
-            editable->deleteText(start, end);
-        } else {
-            Field()->setText(QAccessible::Value, text);
-        }
+        EditAsReader(Field(), operation, start, end, text);
         QCOMPARE(field->text(), result);
         QCOMPARE(field->cursorPosition(), caret);
         QVERIFY(!field->hasSelectedText());

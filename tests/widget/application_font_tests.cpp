@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "window/main_window.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ private slots:
 
     void boxesAndMenusTakeTheProportionalGothic() {
         const int point_size = QApplication::font().pointSize();
-        QVERIFY(testing_support::OpenForm1());
+        QVERIFY(test_support::OpenForm1());
         const QString proportional = SessionName(QStringLiteral("IPAPGothic"));
         QCOMPARE(QFontInfo(QApplication::font()).family(), proportional);
         QVERIFY(!Typewritten(QApplication::font()));
@@ -56,7 +56,7 @@ private slots:
         const QString menu_family = QFontInfo(menu->font()).family();
         delete menu;
         QCOMPARE(menu_family, proportional);
-        testing_support::CloseForm1();
+        test_support::CloseForm1();
     }
 };
 

@@ -6,12 +6,14 @@
 
 #include "window/application_title.h"
 #include "window/error_display.h"
-#include "form_fixture.h"
-#include "modal_box_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
 #include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
 
-class ErrorDisplayTests : public testing_support::BoxWatchedTest {
+using test_support::SeenBox;
+
+class ErrorDisplayTests : public test_support::BoxWatchedTest {
     Q_OBJECT
 
 private slots:

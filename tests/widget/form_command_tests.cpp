@@ -10,11 +10,12 @@
 #include "window/locale_watch.h"
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
-#include "modal_box_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
 #include "runtime/decimal_separator.h"
 
-using testing_support::kPrompt;
+using test_support::kPrompt;
+using test_support::SeenBox;
 
 namespace {
 
@@ -27,7 +28,7 @@ void ClickCalc() { QTest::mouseClick(Form1->CalcButton, Qt::LeftButton); }
 
 }  // namespace
 
-class FormCommandTests : public testing_support::FormTest {
+class FormCommandTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:

@@ -7,8 +7,8 @@
 
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
-#include "modal_box_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void FillValidFields() {
 
 }  // namespace
 
-class FormKeyboardTests : public testing_support::FormTest {
+class FormKeyboardTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:

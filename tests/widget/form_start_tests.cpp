@@ -14,11 +14,11 @@
 #include "window/application_icon.h"
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
-#include "modal_box_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
 
-using testing_support::ClientArea;
-using testing_support::kPrompt;
+using test_support::ClientArea;
+using test_support::kPrompt;
 
 namespace {
 
@@ -26,7 +26,7 @@ QScrollArea* WindowScrollArea() { return Form1->findChild<QScrollArea*>(); }
 
 }  // namespace
 
-class FormStartTests : public testing_support::FormTest {
+class FormStartTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:

@@ -16,8 +16,8 @@
 #include "command/calculation.h"
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
-#include "modal_box_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CHISQ_UNDER_ASAN 1
@@ -27,7 +27,8 @@
 #endif
 #endif
 
-using testing_support::kPrompt;
+using test_support::kPrompt;
+using test_support::SeenBox;
 
 namespace {
 
@@ -96,7 +97,7 @@ int PressCount() {
 
 }  // namespace
 
-class LongSessionTests : public testing_support::FormTest {
+class LongSessionTests : public test_support::FormTest {
     Q_OBJECT
 
 public:

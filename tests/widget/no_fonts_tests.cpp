@@ -10,14 +10,14 @@
 
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 class NoFontsTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(testing_support::OpenForm1()); }
-    void cleanup() { testing_support::CloseForm1(); }
+    void init() { QVERIFY(test_support::OpenForm1()); }
+    void cleanup() { test_support::CloseForm1(); }
 
     void controlsKeepTheirDesignedGeometry() {
         // Without this the test would not show what it claims.

@@ -10,8 +10,10 @@
 
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
-#include "modal_box_watch.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
+
+using test_support::SeenBox;
 
 namespace {
 
@@ -40,7 +42,7 @@ bool FitsOnScreen(const QSize& size) {
 
 }  // namespace
 
-class OddInputTests : public testing_support::FormTest {
+class OddInputTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:

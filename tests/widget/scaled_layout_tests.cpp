@@ -12,7 +12,7 @@
 #include "window/layout_scale.h"
 #include "window/main_window.h"
 #include "field/tedit.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 class ScaledLayoutTests : public QObject {
     Q_OBJECT
@@ -40,7 +40,7 @@ private slots:
     }
 
     void windowScalesItsControlsNotItsSize() {
-        QVERIFY(testing_support::OpenForm1());
+        QVERIFY(test_support::OpenForm1());
         QCOMPARE(QFontInfo(Form1->font()).pixelSize(), 18);
         QCOMPARE(Form1->Edit1->geometry(), QRect(312, 84, 182, 30));
         QCOMPARE(Form1->Memo1->geometry(), QRect(60, 216, 674, 386));
@@ -51,7 +51,7 @@ private slots:
         auto* area = Form1->findChild<QScrollArea*>();
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
-        testing_support::CloseForm1();
+        test_support::CloseForm1();
     }
 };
 

@@ -13,7 +13,7 @@
 #include "window/main_window.h"
 #include "field/tedit.h"
 #include "field/text_change_events.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void Calculate(const QString& chi, const QString& df) {
 
 Q_DECLARE_METATYPE(QAccessible::Event)
 
-class ScreenReaderEventsTests : public testing_support::FormTest {
+class ScreenReaderEventsTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:

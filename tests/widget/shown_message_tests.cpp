@@ -79,6 +79,11 @@ private slots:
         QTest::newRow("an emoji sequence across the cut goes whole")
             << Repeated(u"a"_qs, 145) + u"👨‍👩‍👧"_qs + Repeated(u"b"_qs, 200)
             << Repeated(u"a"_qs, 145) + u"…(55 characters left out)…"_qs + b150;
+        // The box shows the tab as a character, which takes the accent after
+        // it; on screen the two are one.
+        QTest::newRow("a control and the accent after it go whole")
+            << Repeated(u"a"_qs, 149) + u"\t\u0301"_qs + Repeated(u"b"_qs, 200)
+            << Repeated(u"a"_qs, 149) + u"…(52 characters left out)…"_qs + b150;
         QTest::newRow("one huge cluster is cut between code points")
             << u"e"_qs + Repeated(u"\u0301"_qs, 1000)
             << u"e"_qs + Repeated(u"\u0301"_qs, 149) + u"…(701 characters left out)…"_qs +

@@ -10,7 +10,7 @@
 
 #include "window/main_window.h"
 #include "window/window_placement.h"
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ private slots:
     void windowOpensAtTheSizeOfASmallScreenAndScrolls() {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(available, QRect(0, 0, 512, 384));
-        QVERIFY(testing_support::OpenForm1());
+        QVERIFY(test_support::OpenForm1());
         // The offscreen platform draws no frame: the frame is the window.
         QCOMPARE(Form1->frameGeometry(), available);
 
@@ -62,7 +62,7 @@ private slots:
             const QRect shown(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
             QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(button->text()));
         }
-        testing_support::CloseForm1();
+        test_support::CloseForm1();
     }
 };
 

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "modal_box_watch.h"
+#include "tests/support/modal_box_watch.h"
 
-namespace testing_support {
+namespace test_support {
 
 // The log's text after start is this line and a line break.
 inline const QString kPrompt =
@@ -53,4 +53,4 @@ private slots:
     void cleanup();
 };
 
-}  // namespace testing_support
+}  // namespace test_support

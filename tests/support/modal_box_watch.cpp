@@ -1,10 +1,12 @@
-#include "modal_box_watch.h"
+#include "tests/support/modal_box_watch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QTest>
+
+namespace test_support {
 
 ModalBoxWatch::ModalBoxWatch(int poll_ms) {
     timer_.setInterval(poll_ms);
@@ -61,3 +63,5 @@ void ModalBoxWatch::Poll() {
         box->close();
     }
 }
+
+}  // namespace test_support

@@ -1,11 +1,11 @@
-#include "form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include <QTest>
 
 #include "window/main_window.h"
 #include "field/tedit.h"
 
-namespace testing_support {
+namespace test_support {
 
 bool OpenForm1() {
     window::CreateForm1();
@@ -29,4 +29,4 @@ void FormTest::cleanup() {
     FailOnUnexpectedBoxes();
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+namespace test_support {
+
 struct SeenBox {
     QString title;
     QString text;
@@ -52,3 +54,5 @@ private:
     std::optional<SeenBox> seen_;
     QStringList unexpected_;
 };
+
+}  // namespace test_support
