@@ -46,6 +46,8 @@ QString Displayed(QStringView text) {
 
 }  // namespace
 
+namespace field {
+
 void FieldView::SetFont(const QFont& font) {
     font_ = font;
     layout_.setFont(font);
@@ -56,9 +58,11 @@ void FieldView::SetFont(const QFont& font) {
 
 void FieldView::Update(const QString& text, int cursor, const QString& preedit,
                        const QList<QTextLayout::FormatRange>& preedit_formats, int preedit_cursor,
-                       int width) {
+                       int width, Qt::LayoutDirection direction) {
     const int size = int(text.size());
     const bool was_whole = whole_;
+    direction_ = direction;
+    bool jumped = false;
     bool jumped_forward = false;
     cursor_ = std::clamp(cursor, 0, size);
     preedit_size_ = int(preedit.size());
@@ -76,6 +80,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         // Coming from the left, the cursor enters the view at its right
         // edge, as Qt's fields scroll to it; from the right, at its left.
         if (to - from > kContext) {
+            jumped = true;
             jumped_forward = cursor_ > first_visible_;
             from = to = cursor_;
             first_visible_ = cursor_;
@@ -83,7 +88,9 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         }
         start_ = field::CursorPositionAtOrBefore(text, std::max(0, from - kContext));
         end_ = field::CursorPositionAtOrBefore(text, std::min(size, to + kContext));
-        AlignStart(text, from);
+        // The pixels of the whole line are followed left to right only: right
+        // to left, a character's place depends on all the text after it.
+        if (!RightToLeft()) AlignStart(text, from);
     }
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
@@ -92,14 +99,18 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     // a stretch keeps the character at the left edge.
     int scroll = was_whole && whole_ ? qRound(scroll_)
                                      : qRound(StretchX(first_visible_) + first_visible_hidden_);
-    if (jumped_forward) scroll -= width;
+    // Right to left, moving forward in the text moves to the left.
+    if (jumped && jumped_forward != RightToLeft()) scroll -= width;
     const int cursor_x =
         qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) + offset_);
-    const bool reaches_end = end_ == size;
+    // The stretch holds the line's right end: the text's end, or its start
+    // when it runs right to left.
+    const bool reaches_end = RightToLeft() ? start_ == 0 : end_ == size;
     const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth() + offset_) + 1
                                        : std::numeric_limits<int>::max();
     if (whole_ && width_used <= width) {
-        scroll = 0;
+        // A text that fits stands at its start's side, as in Qt's fields.
+        scroll_ = RightToLeft() ? width_used - width + 1 : 0;
     } else {
         if (cursor_x - scroll >= width) {
             scroll = cursor_x - width + 1;
@@ -113,8 +124,8 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         // after a deletion is narrower than the old scroll; Qt's fields
         // bring it back at their next paint.
         if (cursor_x < scroll) scroll = cursor_x;
+        scroll_ = std::max(0, scroll);
     }
-    scroll_ = std::max(0, scroll);
 
     const QTextLine line = layout_.lineAt(0);
     const int at_edge = line.xToCursor(scroll_ - offset_, QTextLine::CursorOnCharacter);
@@ -133,10 +144,23 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
             start_ + (at_right_edge <= preedit_at                   ? at_right_edge
                       : at_right_edge >= preedit_at + preedit_size_ ? at_right_edge - preedit_size_
                                                                     : preedit_at);
-        const int visible_end =
-            std::max(first_visible_, std::min(end_, field::NextCursorPosition(text, last_visible)));
-        MeasureHeight(QStringView(text).sliced(first_visible_, visible_end - first_visible_),
+        // Right to left, the text at the left edge follows that at the right.
+        const int visible_start = std::min(first_visible_, last_visible);
+        const int visible_end = std::max(
+            visible_start, std::min(end_, field::NextCursorPosition(
+                                              text, std::max(first_visible_, last_visible))));
+        MeasureHeight(QStringView(text).sliced(visible_start, visible_end - visible_start),
                       preedit);
+    }
+}
+
+// Qt's fields keep their scroll in pixels across an edit. Left to right,
+// that keeps about the same position at the line's left edge; right to
+// left, where x counts from the text's end, it keeps the same character
+// there, wherever an edit before it moved it to.
+void FieldView::TextChanged(int position, int removed, int inserted) {
+    if (RightToLeft() && first_visible_ >= position + removed) {
+        first_visible_ += inserted - removed;
     }
 }
 
@@ -150,6 +174,9 @@ void FieldView::Layout(const QString& text, const QString& preedit,
     layout_.setFormats(formats);
     QTextOption option;
     option.setFlags(QTextOption::IncludeTrailingSpaces);
+    // A stretch runs in the whole text's direction, whatever its own first
+    // letter.
+    option.setTextDirection(direction_);
     layout_.setTextOption(option);
     layout_.beginLayout();
     layout_.createLine();
@@ -221,8 +248,6 @@ void FieldView::MeasureHeight(QStringView text, const QString& preedit) {
     measured_ = std::move(measured);
 }
 
-int FieldView::TextHeight() const { return text_height_; }
-
 // x of a text position in the stretch's own coordinates, unscrolled; the
 // preedit text stands at the cursor.
 qreal FieldView::StretchX(int position) const {
@@ -275,3 +300,5 @@ void FieldView::Draw(QPainter* painter, int left, int top, const QRect& clip, in
         layout_.drawCursor(painter, origin, cursor_ - start_ + preedit_cursor_, cursor_width);
     }
 }
+
+}  // namespace field
