@@ -87,8 +87,8 @@ bool IsEditingKey(const QKeyEvent* event) {
 }
 
 // The menu's entries are QLineEdit's own words, looked up under its
-// translation context, so that they come in the desktop's language from
-// Qt's translations, which the program loads, without any of its own.
+// translation context: wherever Qt's translations are loaded, they read as
+// in every other field's menu, with no translations of the program's own.
 QString MenuText(const char* text, QKeySequence::StandardKey key) {
     QString shown = QCoreApplication::translate("QLineEdit", text);
     if (key != QKeySequence::UnknownKey &&
