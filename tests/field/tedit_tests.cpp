@@ -765,8 +765,6 @@ private slots:
         QTest::newRow("control characters")
             << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
         QTest::newRow("right to left") << u"\u05E9\u05DC\u05D5\u05DD 12"_qs << -1 << 1 << 2 << true;
-        QTest::newRow("right to left, scrolled")
-            << u"\u05E9\u05DC\u05D5\u05DD "_qs.repeated(12) << 20 << 0 << 0 << true;
     }
 
     void looksAsQLineEdit() {
@@ -1145,6 +1143,37 @@ private slots:
         QCOMPARE(field->cursorPosition(), 1);
         QTest::keySequence(field, QKeySequence(QKeySequence::Redo));
         QCOMPARE(field->text().size(), size);
+    }
+
+    // A huge right-to-left text starts at the right, and its ends and
+    // middle are reached and edited as those of a short one.
+    void hugeRightToLeftTextStaysEditable() {
+        const QString huge = u"\u05E9\u05DC\u05D5\u05DD "_qs.repeated(kHugeSize / 5);
+        FieldWindow<TEdit> w(huge, 0);
+        TEdit* field = w.field;
+        const int size = int(huge.size());
+        const auto x_of_cursor = [&] { return field->cursorRect().x() + 5; };
+        QVERIFY(CursorInView(field));
+        QVERIFY(x_of_cursor() > field->width() / 2);
+        QCOMPARE(field->positionAt(QPoint(field->width() - 4, field->height() / 2)), 0);
+
+        QTest::keyClick(field, Qt::Key_End);
+        QCOMPARE(field->cursorPosition(), size);
+        QVERIFY(CursorInView(field));
+        QVERIFY(x_of_cursor() < field->width() / 2);
+        Type("x").act(field);
+        QVERIFY(field->text().endsWith(u"\u05DD x"_qs));
+
+        field->setCursorPosition(size / 2);
+        QVERIFY(CursorInView(field));
+        // Left moves on through the text, so the cursor goes left.
+        const int before = x_of_cursor();
+        QTest::keyClick(field, Qt::Key_Left);
+        QCOMPARE(field->cursorPosition(), size / 2 + 1);
+        QVERIFY(x_of_cursor() < before);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, At(field, 40));
+        QVERIFY(std::abs(field->cursorPosition() - size / 2) < 40);
+        QVERIFY(CursorInView(field));
     }
 
     // At either end of a huge text the field shows what a QLineEdit holding
