@@ -52,7 +52,7 @@ void FieldView::SetFont(const QFont& font) {
     font_ = font;
     layout_.setFont(font);
     measured_.clear();
-    measured_from_ = -1;
+    measured_piece_.clear();
     text_height_ = QFontMetrics(font).height();
 }
 
@@ -88,9 +88,11 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         }
         start_ = field::CursorPositionAtOrBefore(text, std::max(0, from - kContext));
         end_ = field::CursorPositionAtOrBefore(text, std::min(size, to + kContext));
-        // The pixels of the whole line are followed left to right only: right
-        // to left, a character's place depends on all the text after it.
-        if (!RightToLeft()) AlignStart(text, from);
+        if (RightToLeft()) {
+            AlignRightToLeft(text, from, to);
+        } else {
+            AlignStart(text, from);
+        }
     }
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
@@ -219,21 +221,60 @@ void FieldView::AlignStart(const QString& text, int from) {
     if (field::CursorPositionAtOrBefore(text, aligned) != aligned) return;
     start_ = aligned;
     if (start_ == anchor) return;
-    const QStringView before = QStringView(text).sliced(anchor, start_ - anchor);
-    if (measured_from_ != anchor || before != measured_before_) {
-        QTextLayout layout(Displayed(before), font_);
+    offset_ =
+        WidthFraction(QStringView(text).sliced(anchor, start_ - anchor), Qt::LayoutDirectionAuto);
+}
+
+// Right to left, the whole line's x counts from the text's end. The
+// stretch's ends move out to shaping pieces, and offset_ is the fraction of
+// a pixel the text after the stretch ends on; only where no tab stands in
+// the way, the pieces start within reach before the stretch, and the text
+// after it is short enough to measure.
+void FieldView::AlignRightToLeft(const QString& text, int from, int to) {
+    const int size = int(text.size());
+    if (size - end_ > kMeasureReach) return;
+    const int latest = std::max(0, from - kAlignedMargin);
+    int anchor = -1;
+    for (int i = latest - 1; i >= std::max(0, latest - kMeasureReach); --i) {
+        if (text[i] == u'\t') {
+            anchor = i + 1;
+            break;
+        }
+    }
+    if (anchor < 0 && latest <= kMeasureReach) anchor = 0;
+    if (anchor < 0 || QStringView(text).sliced(latest).contains(u'\t')) return;
+    const int start = anchor + (latest - anchor) / kShapingPiece * kShapingPiece;
+    const int earliest = std::min(size, to + kAlignedMargin);
+    const int end = std::min(
+        size, anchor + (earliest - anchor + kShapingPiece - 1) / kShapingPiece * kShapingPiece);
+    if (field::CursorPositionAtOrBefore(text, start) != start ||
+        field::CursorPositionAtOrBefore(text, end) != end) {
+        return;
+    }
+    start_ = start;
+    end_ = end;
+    if (end_ < size) offset_ = WidthFraction(QStringView(text).sliced(end_), Qt::RightToLeft);
+}
+
+// The fraction of a pixel the width of `piece`, laid out on its own in
+// `direction`, ends on; the last answer is kept.
+qreal FieldView::WidthFraction(QStringView piece, Qt::LayoutDirection direction) {
+    if (direction != measured_direction_ || piece != measured_piece_) {
+        QTextLayout layout(Displayed(piece), font_);
         QTextOption option;
         option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setTextDirection(direction);
         layout.setTextOption(option);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        const qreal width = line.cursorToX(int(before.size()));
-        measured_from_ = anchor;
-        measured_before_ = before.toString();
+        const qreal width = direction == Qt::RightToLeft ? line.naturalTextWidth()
+                                                         : line.cursorToX(int(piece.size()));
+        measured_direction_ = direction;
+        measured_piece_ = piece.toString();
         measured_fraction_ = width - std::floor(width);
     }
-    offset_ = measured_fraction_;
+    return measured_fraction_;
 }
 
 // Qt's fields make the line as tall as the ink of their text if that is

@@ -70,6 +70,8 @@ private:
     qreal StretchX(int position) const;
     bool RightToLeft() const { return direction_ == Qt::RightToLeft; }
     void AlignStart(const QString& text, int from);
+    void AlignRightToLeft(const QString& text, int from, int to);
+    qreal WidthFraction(QStringView piece, Qt::LayoutDirection direction);
     void MeasureHeight(QStringView text, const QString& preedit);
 
     QFont font_;
@@ -91,14 +93,15 @@ private:
     // Pixels of the stretch to the left of the line's left edge; negative
     // where a right-to-left text that fits leaves room at its left.
     qreal scroll_ = 0;
-    // The whole line's x at the stretch's start, less whole pixels: the
+    // The whole line's x at the stretch's left edge, less whole pixels: the
     // stretch is drawn this far to the right, so that its characters round
     // to the pixels the whole line's would.
     qreal offset_ = 0;
-    // The text from a place of known x to the stretch's start, and the
-    // fraction of a pixel its width ends on.
-    int measured_from_ = -1;
-    QString measured_before_;
+    // The text last measured for offset_ (from a place of known x to the
+    // stretch's start, or right to left from its end to the text's end),
+    // its direction, and the fraction of a pixel its width ends on.
+    Qt::LayoutDirection measured_direction_ = Qt::LayoutDirectionAuto;
+    QString measured_piece_;
     qreal measured_fraction_ = 0;
     // What TextHeight was measured on, and the result.
     QString measured_;

@@ -735,11 +735,6 @@ private slots:
     void longTextUnderDefaultHinting_data() { longTextBehavesAsQLineEdit_data(); }
 
     void longTextUnderDefaultHinting() {
-        // Right to left, a stretch is placed to the whole pixel only: the
-        // fraction would come from measuring all the text after it.
-        if (QByteArray(QTest::currentDataTag()) == "right to left") {
-            QSKIP("a right-to-left stretch is not drawn at the whole line's fraction");
-        }
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(Script, script);
