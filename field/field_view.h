@@ -7,7 +7,8 @@
 // start shaping a new piece of the line, and is drawn at the fraction of a
 // pixel the whole line has there: its tab stops and pixels then are the
 // whole line's (up to some 32,000 characters after the text's start or
-// the last tab).
+// the last tab; a right-to-left text, whose x counts from its end, also
+// needs its end that near, and no tab).
 //
 // The scrolling follows what users know from Qt's own fields: a text that
 // fits stands at the left, or at the right when it runs right to left;

@@ -428,10 +428,8 @@ void TEdit::paintEvent(QPaintEvent* /*event*/) {
     const QRect line = LineRect();
     const int cursor_width =
         CursorVisible() ? style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this) : 0;
-    view_.Draw(
-        &painter, line.x(), line.y(), contents, text_.selection_start_or_cursor(),
-        text_.has_selection() ? text_.selection_end_or_cursor() : text_.selection_start_or_cursor(),
-        palette(), cursor_width);
+    view_.Draw(&painter, line.x(), line.y(), contents, text_.selection_start_or_cursor(),
+               text_.selection_end_or_cursor(), palette(), cursor_width);
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {
