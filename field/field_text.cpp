@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace field {
+
 // The text an undo or redo changed as one replacement covering all its
 // records: [start, end) of the field now held `removed` before.
 struct FieldText::Span {
@@ -14,18 +16,19 @@ struct FieldText::Span {
 };
 
 int FieldText::anchor() const {
-    if (!hasSelection()) return cursor_;
+    if (!has_selection()) return cursor_;
     return cursor_ == selection_start_ ? selection_end_ : selection_start_;
 }
 
-QString FieldText::selectedText() const {
-    return hasSelection() ? text_.mid(selection_start_, selection_end_ - selection_start_)
-                          : QString();
+QString FieldText::selected_text() const {
+    return has_selection() ? text_.mid(selection_start_, selection_end_ - selection_start_)
+                           : QString();
 }
 
 FieldText::Change FieldText::SetText(const QString& text) {
     Change change{0, text_, text};
     text_ = text;
+    direction_.Reset(text_);
     cursor_ = size();
     Deselect();
     history_.clear();
@@ -41,8 +44,8 @@ void FieldText::MoveCursor(int position, bool mark) {
         // A cursor inside the selection (after undoing clear()) starts a
         // new one.
         int fixed = cursor_;
-        if (hasSelection() && cursor_ == selection_start_) fixed = selection_end_;
-        if (hasSelection() && cursor_ == selection_end_) fixed = selection_start_;
+        if (has_selection() && cursor_ == selection_start_) fixed = selection_end_;
+        if (has_selection() && cursor_ == selection_end_) fixed = selection_start_;
         selection_start_ = std::min(fixed, position);
         selection_end_ = std::max(fixed, position);
     } else {
@@ -56,7 +59,7 @@ void FieldText::Select(int anchor, int cursor) {
     cursor_ = std::clamp(cursor, 0, size());
     selection_start_ = std::min(anchor, cursor_);
     selection_end_ = std::max(anchor, cursor_);
-    if (!hasSelection()) Deselect();
+    if (!has_selection()) Deselect();
 }
 
 void FieldText::SelectAll() {
@@ -82,7 +85,7 @@ FieldText::Change FieldText::Paste(QString text) {
 }
 
 FieldText::Change FieldText::Erase(int other_end) {
-    if (hasSelection()) return RemoveSelection();
+    if (has_selection()) return RemoveSelection();
     other_end = std::clamp(other_end, 0, size());
     if (other_end < cursor_) return EraseRange(other_end, cursor_, Backspacing);
     if (other_end > cursor_) return EraseRange(cursor_, other_end, Deleting);
@@ -90,7 +93,7 @@ FieldText::Change FieldText::Erase(int other_end) {
 }
 
 FieldText::Change FieldText::RemoveSelection() {
-    if (!hasSelection()) return {};
+    if (!has_selection()) return {};
     Separate();
     const int start = selection_start_;
     const int length = selection_end_ - start;
@@ -179,6 +182,7 @@ QString FieldText::Splice(int position, int length, QString inserted, Span* span
         }
         span->end += int(inserted.size()) - length;
     }
+    const int inserted_size = int(inserted.size());
     QString removed;
     const bool whole = position == 0 && length == size();
     if (whole) {
@@ -189,6 +193,7 @@ QString FieldText::Splice(int position, int length, QString inserted, Span* span
         removed = text_.mid(position, length);
         text_.replace(position, length, inserted);
     }
+    direction_.Update(text_, position, length, inserted_size);
     if (span && span->records == 1) {
         span->removed = removed;
         span->inserted = whole ? text_ : inserted;
@@ -222,7 +227,7 @@ bool FieldText::EndsRedo(Type redone, Type next) {
 }
 
 FieldText::Change FieldText::Undo() {
-    if (!canUndo()) return {};
+    if (!can_undo()) return {};
     Deselect();
     Span span;
     while (undo_end_ > 0) {
@@ -258,7 +263,7 @@ FieldText::Change FieldText::Undo() {
 }
 
 FieldText::Change FieldText::Redo() {
-    if (!canRedo()) return {};
+    if (!can_redo()) return {};
     Deselect();
     Span span;
     while (undo_end_ < history_.size()) {
@@ -289,3 +294,5 @@ FieldText::Change FieldText::Redo() {
             span.records == 1 ? std::move(span.inserted)
                               : text_.mid(span.start, span.end - span.start)};
 }
+
+}  // namespace field

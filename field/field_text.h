@@ -13,6 +13,10 @@
 #include <QString>
 #include <vector>
 
+#include "field/text_direction.h"
+
+namespace field {
+
 class FieldText {
 public:
     // What an edit changed: at `position`, `removed` gave way to `inserted`.
@@ -26,21 +30,24 @@ public:
     const QString& text() const { return text_; }
     int size() const { return int(text_.size()); }
     int cursor() const { return cursor_; }
-    bool hasSelection() const { return selection_end_ > selection_start_; }
-    // Without a selection, both are the cursor. The cursor is at one end of
-    // a selection, except after undoing clear(), which selects the whole
-    // text and leaves the cursor where it was.
-    int selectionStart() const { return hasSelection() ? selection_start_ : cursor_; }
-    int selectionEnd() const { return hasSelection() ? selection_end_ : cursor_; }
+    bool has_selection() const { return selection_end_ > selection_start_; }
+    // The selection's ends; without a selection, both are the cursor. The
+    // cursor is at one end of a selection, except after undoing clear(),
+    // which selects the whole text and leaves the cursor where it was.
+    int selection_start_or_cursor() const { return has_selection() ? selection_start_ : cursor_; }
+    int selection_end_or_cursor() const { return has_selection() ? selection_end_ : cursor_; }
     // The selection's far end from the cursor; the cursor without one.
     int anchor() const;
-    QString selectedText() const;
+    QString selected_text() const;
+    // The text's own direction, found as Qt's fields find it.
+    const TextDirection& direction() const { return direction_; }
 
     // A new text with an empty history, the cursor at its end.
     Change SetText(const QString& text);
 
     // Moves the cursor; with `mark` the selection's other end stays. A
-    // move to another position ends the current undo step.
+    // move to another position ends the current undo step. Like every
+    // change of the model, it tells no one: the widget announces.
     void MoveCursor(int position, bool mark);
     // Selects from `anchor` to `cursor` (nothing when equal), clamped to
     // the text; the undo step goes on.
@@ -62,8 +69,8 @@ public:
     // Makes the next edit start a new undo step.
     void Separate() { separate_ = true; }
 
-    bool canUndo() const { return undo_end_ > 0; }
-    bool canRedo() const { return undo_end_ < history_.size(); }
+    bool can_undo() const { return undo_end_ > 0; }
+    bool can_redo() const { return undo_end_ < history_.size(); }
     Change Undo();
     Change Redo();
 
@@ -120,6 +127,7 @@ private:
     Change EraseRange(int start, int end, Type type);
 
     QString text_;
+    TextDirection direction_;
     int cursor_ = 0;
     int selection_start_ = 0;
     int selection_end_ = 0;
@@ -128,3 +136,5 @@ private:
     size_t undo_end_ = 0;
     bool separate_ = false;
 };
+
+}  // namespace field

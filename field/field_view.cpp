@@ -37,19 +37,23 @@ constexpr int kAlignedMargin = 256;
 
 }  // namespace
 
+namespace field {
+
 void FieldView::SetFont(const QFont& font) {
     font_ = font;
     layout_.setFont(font);
     measured_.clear();
-    measured_from_ = -1;
+    measured_piece_.clear();
     text_height_ = QFontMetrics(font).height();
 }
 
 void FieldView::Update(const QString& text, int cursor, const QString& preedit,
                        const QList<QTextLayout::FormatRange>& preedit_formats, int preedit_cursor,
-                       int width) {
+                       int width, Qt::LayoutDirection direction) {
     const int size = int(text.size());
     const bool was_whole = whole_;
+    direction_ = direction;
+    bool jumped = false;
     bool jumped_forward = false;
     cursor_ = std::clamp(cursor, 0, size);
     preedit_size_ = int(preedit.size());
@@ -67,6 +71,7 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         // Coming from the left, the cursor enters the view at its right
         // edge, as Qt's fields scroll to it; from the right, at its left.
         if (to - from > kContext) {
+            jumped = true;
             jumped_forward = cursor_ > first_visible_;
             from = to = cursor_;
             first_visible_ = cursor_;
@@ -74,7 +79,11 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         }
         start_ = field::CursorPositionAtOrBefore(text, std::max(0, from - kContext));
         end_ = field::CursorPositionAtOrBefore(text, std::min(size, to + kContext));
-        AlignStart(text, from);
+        if (RightToLeft()) {
+            AlignRightToLeft(text, from, to);
+        } else {
+            AlignStart(text, from);
+        }
     }
     whole_ = start_ == 0 && end_ == size;
     Layout(text, preedit, preedit_formats);
@@ -83,14 +92,18 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
     // a stretch keeps the character at the left edge.
     int scroll = was_whole && whole_ ? qRound(scroll_)
                                      : qRound(StretchX(first_visible_) + first_visible_hidden_);
-    if (jumped_forward) scroll -= width;
+    // Right to left, moving forward in the text moves to the left.
+    if (jumped && jumped_forward != RightToLeft()) scroll -= width;
     const int cursor_x =
         qRound(layout_.lineAt(0).cursorToX(cursor_ - start_ + preedit_cursor_) + offset_);
-    const bool reaches_end = end_ == size;
+    // The stretch holds the line's right end: the text's end, or its start
+    // when it runs right to left.
+    const bool reaches_end = RightToLeft() ? start_ == 0 : end_ == size;
     const int width_used = reaches_end ? qRound(layout_.lineAt(0).naturalTextWidth() + offset_) + 1
                                        : std::numeric_limits<int>::max();
     if (whole_ && width_used <= width) {
-        scroll = 0;
+        // A text that fits stands at its start's side, as in Qt's fields.
+        scroll_ = RightToLeft() ? width_used - width + 1 : 0;
     } else {
         if (cursor_x - scroll >= width) {
             scroll = cursor_x - width + 1;
@@ -104,8 +117,8 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
         // after a deletion is narrower than the old scroll; Qt's fields
         // bring it back at their next paint.
         if (cursor_x < scroll) scroll = cursor_x;
+        scroll_ = std::max(0, scroll);
     }
-    scroll_ = std::max(0, scroll);
 
     const QTextLine line = layout_.lineAt(0);
     const int at_edge = line.xToCursor(scroll_ - offset_, QTextLine::CursorOnCharacter);
@@ -124,10 +137,23 @@ void FieldView::Update(const QString& text, int cursor, const QString& preedit,
             start_ + (at_right_edge <= preedit_at                   ? at_right_edge
                       : at_right_edge >= preedit_at + preedit_size_ ? at_right_edge - preedit_size_
                                                                     : preedit_at);
-        const int visible_end =
-            std::max(first_visible_, std::min(end_, field::NextCursorPosition(text, last_visible)));
-        MeasureHeight(QStringView(text).sliced(first_visible_, visible_end - first_visible_),
+        // Right to left, the text at the left edge follows that at the right.
+        const int visible_start = std::min(first_visible_, last_visible);
+        const int visible_end = std::max(
+            visible_start, std::min(end_, field::NextCursorPosition(
+                                              text, std::max(first_visible_, last_visible))));
+        MeasureHeight(QStringView(text).sliced(visible_start, visible_end - visible_start),
                       preedit);
+    }
+}
+
+// Qt's fields keep their scroll in pixels across an edit. Left to right,
+// that keeps about the same position at the line's left edge; right to
+// left, where x counts from the text's end, it keeps the same character
+// there, wherever an edit before it moved it to.
+void FieldView::TextChanged(int position, int removed, int inserted) {
+    if (RightToLeft() && first_visible_ >= position + removed) {
+        first_visible_ += inserted - removed;
     }
 }
 
@@ -142,6 +168,9 @@ void FieldView::Layout(const QString& text, const QString& preedit,
     layout_.setFormats(formats);
     QTextOption option;
     option.setFlags(QTextOption::IncludeTrailingSpaces);
+    // A stretch runs in the whole text's direction, whatever its own first
+    // letter.
+    option.setTextDirection(direction_);
     layout_.setTextOption(option);
     layout_.beginLayout();
     layout_.createLine();
@@ -184,21 +213,60 @@ void FieldView::AlignStart(const QString& text, int from) {
     if (field::CursorPositionAtOrBefore(text, aligned) != aligned) return;
     start_ = aligned;
     if (start_ == anchor) return;
-    const QStringView before = QStringView(text).sliced(anchor, start_ - anchor);
-    if (measured_from_ != anchor || before != measured_before_) {
-        QTextLayout layout(field::Shown(before, field::kFieldShowing), font_);
+    offset_ =
+        WidthFraction(QStringView(text).sliced(anchor, start_ - anchor), Qt::LayoutDirectionAuto);
+}
+
+// Right to left, the whole line's x counts from the text's end. The
+// stretch's ends move out to shaping pieces, and offset_ is the fraction of
+// a pixel the text after the stretch ends on; only where no tab stands in
+// the way, the pieces start within reach before the stretch, and the text
+// after it is short enough to measure.
+void FieldView::AlignRightToLeft(const QString& text, int from, int to) {
+    const int size = int(text.size());
+    if (size - end_ > kMeasureReach) return;
+    const int latest = std::max(0, from - kAlignedMargin);
+    int anchor = -1;
+    for (int i = latest - 1; i >= std::max(0, latest - kMeasureReach); --i) {
+        if (text[i] == u'\t') {
+            anchor = i + 1;
+            break;
+        }
+    }
+    if (anchor < 0 && latest <= kMeasureReach) anchor = 0;
+    if (anchor < 0 || QStringView(text).sliced(latest).contains(u'\t')) return;
+    const int start = anchor + (latest - anchor) / kShapingPiece * kShapingPiece;
+    const int earliest = std::min(size, to + kAlignedMargin);
+    const int end = std::min(
+        size, anchor + (earliest - anchor + kShapingPiece - 1) / kShapingPiece * kShapingPiece);
+    if (field::CursorPositionAtOrBefore(text, start) != start ||
+        field::CursorPositionAtOrBefore(text, end) != end) {
+        return;
+    }
+    start_ = start;
+    end_ = end;
+    if (end_ < size) offset_ = WidthFraction(QStringView(text).sliced(end_), Qt::RightToLeft);
+}
+
+// The fraction of a pixel the width of `piece`, laid out on its own in
+// `direction`, ends on; the last answer is kept.
+qreal FieldView::WidthFraction(QStringView piece, Qt::LayoutDirection direction) {
+    if (direction != measured_direction_ || piece != measured_piece_) {
+        QTextLayout layout(field::Shown(piece, field::kFieldShowing), font_);
         QTextOption option;
         option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setTextDirection(direction);
         layout.setTextOption(option);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        const qreal width = line.cursorToX(int(before.size()));
-        measured_from_ = anchor;
-        measured_before_ = before.toString();
+        const qreal width = direction == Qt::RightToLeft ? line.naturalTextWidth()
+                                                         : line.cursorToX(int(piece.size()));
+        measured_direction_ = direction;
+        measured_piece_ = piece.toString();
         measured_fraction_ = width - std::floor(width);
     }
-    offset_ = measured_fraction_;
+    return measured_fraction_;
 }
 
 // Qt's fields make the line as tall as the ink of their text if that is
@@ -212,8 +280,6 @@ void FieldView::MeasureHeight(QStringView text, const QString& preedit) {
     text_height_ = std::max(metrics.boundingRect(measured).height(), metrics.height());
     measured_ = std::move(measured);
 }
-
-int FieldView::TextHeight() const { return text_height_; }
 
 // x of a text position in the stretch's own coordinates, unscrolled; the
 // preedit text stands at the cursor.
@@ -267,3 +333,5 @@ void FieldView::Draw(QPainter* painter, int left, int top, const QRect& clip, in
         layout_.drawCursor(painter, origin, cursor_ - start_ + preedit_cursor_, cursor_width);
     }
 }
+
+}  // namespace field

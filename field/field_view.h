@@ -7,11 +7,13 @@
 // start shaping a new piece of the line, and is drawn at the fraction of a
 // pixel the whole line has there: its tab stops and pixels then are the
 // whole line's (up to some 32,000 characters after the text's start or
-// the last tab).
+// the last tab; a right-to-left text, whose x counts from its end, also
+// needs its end that near, and no tab).
 //
 // The scrolling follows what users know from Qt's own fields: a text that
-// fits stands at the left; otherwise the view moves only as far as it must
-// to show the cursor, and never leaves empty space after the text's end.
+// fits stands at the left, or at the right when it runs right to left;
+// otherwise the view moves only as far as it must to show the cursor, and
+// never leaves empty space beside the line's ends.
 #pragma once
 
 #include <QList>
@@ -20,6 +22,8 @@
 
 class QPainter;
 
+namespace field {
+
 class FieldView {
 public:
     void SetFont(const QFont& font);
@@ -27,10 +31,15 @@ public:
     // Lays out the stretch of `text` around `cursor`, with an input
     // method's unfinished `preedit` text shown at the cursor, and scrolls it
     // in a line `width` pixels wide. `preedit_cursor` is the cursor's place
-    // inside the preedit text.
+    // inside the preedit text. `direction` is the line's: right to left
+    // lays out a text that mixes directions with its start at the right.
     void Update(const QString& text, int cursor, const QString& preedit,
                 const QList<QTextLayout::FormatRange>& preedit_formats, int preedit_cursor,
-                int width);
+                int width, Qt::LayoutDirection direction);
+
+    // Tells the view of an edit at `position`, where `removed` units gave
+    // way to `inserted` ones, before the next Update.
+    void TextChanged(int position, int removed, int inserted);
 
     // Draws the line with its left edge at `left` and its top at `top`: the
     // text, the selection [selection_start, selection_end) in the palette's
@@ -54,17 +63,21 @@ public:
     int ExtraAscent() const;
     // The height of the text line's rectangle: the font's, or the
     // text's ink where that is taller.
-    int TextHeight() const;
+    int text_height() const { return text_height_; }
 
 private:
     void Layout(const QString& text, const QString& preedit,
                 const QList<QTextLayout::FormatRange>& preedit_formats);
     qreal StretchX(int position) const;
+    bool RightToLeft() const { return direction_ == Qt::RightToLeft; }
     void AlignStart(const QString& text, int from);
+    void AlignRightToLeft(const QString& text, int from, int to);
+    qreal WidthFraction(QStringView piece, Qt::LayoutDirection direction);
     void MeasureHeight(QStringView text, const QString& preedit);
 
     QFont font_;
     QTextLayout layout_;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
     // The laid-out stretch of the text, [start_, end_), and whether it is
     // the whole text.
     int start_ = 0;
@@ -78,18 +91,22 @@ private:
     // cursor, so that the view does not jump.
     int first_visible_ = 0;
     qreal first_visible_hidden_ = 0;
-    // Pixels of the stretch to the left of the line's left edge.
+    // Pixels of the stretch to the left of the line's left edge; negative
+    // where a right-to-left text that fits leaves room at its left.
     qreal scroll_ = 0;
-    // The whole line's x at the stretch's start, less whole pixels: the
+    // The whole line's x at the stretch's left edge, less whole pixels: the
     // stretch is drawn this far to the right, so that its characters round
     // to the pixels the whole line's would.
     qreal offset_ = 0;
-    // The text from a place of known x to the stretch's start, and the
-    // fraction of a pixel its width ends on.
-    int measured_from_ = -1;
-    QString measured_before_;
+    // The text last measured for offset_ (from a place of known x to the
+    // stretch's start, or right to left from its end to the text's end),
+    // its direction, and the fraction of a pixel its width ends on.
+    Qt::LayoutDirection measured_direction_ = Qt::LayoutDirectionAuto;
+    QString measured_piece_;
     qreal measured_fraction_ = 0;
     // What TextHeight was measured on, and the result.
     QString measured_;
     int text_height_ = 0;
 };
+
+}  // namespace field

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QIcon>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -85,6 +86,9 @@ bool IsEditingKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_Backspace;
 }
 
+// The menu's entries are QLineEdit's own words, looked up under its
+// translation context: wherever Qt's translations are loaded, they read as
+// in every other field's menu, with no translations of the program's own.
 QString MenuText(const char* text, QKeySequence::StandardKey key) {
     QString shown = QCoreApplication::translate("QLineEdit", text);
     if (key != QKeySequence::UnknownKey &&
@@ -115,13 +119,13 @@ TEdit::~TEdit() = default;
 template <typename Change>
 void TEdit::Edit(Change change) {
     const int old_cursor = text_.cursor();
-    const int old_selection_start = text_.selectionStart();
-    const int old_selection_end = text_.selectionEnd();
+    const int old_selection_start = text_.selection_start_or_cursor();
+    const int old_selection_end = text_.selection_end_or_cursor();
     Announce(change(), old_cursor, old_selection_start, old_selection_end);
 }
 
-void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_selection_start,
-                     int old_selection_end) {
+void TEdit::Announce(const field::FieldText::Change& change, int old_cursor,
+                     int old_selection_start, int old_selection_end) {
     if (!change.IsEmpty()) {
         if (QAccessible::isActive()) {
             if (change.inserted.isEmpty()) {
@@ -139,6 +143,7 @@ void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_se
                 QAccessible::updateAccessibility(&replaced);
             }
         }
+        view_.TextChanged(change.position, int(change.removed.size()), int(change.inserted.size()));
         emit textChanged(text_.text());
     }
     const int cursor = text_.cursor();
@@ -150,9 +155,10 @@ void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_se
         emit cursorPositionChanged(old_cursor, cursor);
     }
     const bool had_selection = old_selection_start != old_selection_end;
-    const bool selection_moved = had_selection != text_.hasSelection() ||
-                                 (had_selection && (old_selection_start != text_.selectionStart() ||
-                                                    old_selection_end != text_.selectionEnd()));
+    const bool selection_moved =
+        had_selection != text_.has_selection() ||
+        (had_selection && (old_selection_start != text_.selection_start_or_cursor() ||
+                           old_selection_end != text_.selection_end_or_cursor()));
     if (selection_moved) {
         if (QAccessible::isActive()) {
             QAccessibleTextSelectionEvent selected(this, selectionStart(), selectionEnd());
@@ -167,14 +173,43 @@ void TEdit::Announce(const FieldText::Change& change, int old_cursor, int old_se
 
 void TEdit::UpdateView() {
     view_.Update(text_.text(), text_.cursor(), preedit_, preedit_formats_, preedit_cursor_,
-                 LineRect().width());
+                 LineRect().width(), LineDirection());
     update();
 }
 
-void TEdit::MoveCursor(int position, bool mark) {
+Qt::LayoutDirection TEdit::LineDirection() const {
+    const field::TextDirection& direction = text_.direction();
+    if (direction.decided()) return direction.right_to_left() ? Qt::RightToLeft : Qt::LeftToRight;
+    // Without letters: left to right, or as the keyboard types when empty.
+    return text_.size() > 0 ? Qt::LeftToRight : QGuiApplication::inputMethod()->inputDirection();
+}
+
+// Right to left, the arrow keys move the other way through the text, so
+// that the cursor goes the way the arrow points.
+int TEdit::CharacterRight(const QString& text, int position) const {
+    return LineDirection() == Qt::RightToLeft ? field::PreviousCursorPosition(text, position)
+                                              : field::NextCursorPosition(text, position);
+}
+
+int TEdit::CharacterLeft(const QString& text, int position) const {
+    return LineDirection() == Qt::RightToLeft ? field::NextCursorPosition(text, position)
+                                              : field::PreviousCursorPosition(text, position);
+}
+
+int TEdit::WordRight(const QString& text, int position) const {
+    return LineDirection() == Qt::RightToLeft ? field::PreviousWordPosition(text, position)
+                                              : field::NextWordPosition(text, position);
+}
+
+int TEdit::WordLeft(const QString& text, int position) const {
+    return LineDirection() == Qt::RightToLeft ? field::NextWordPosition(text, position)
+                                              : field::PreviousWordPosition(text, position);
+}
+
+void TEdit::MoveCursorAndAnnounce(int position, bool mark) {
     Edit([&] {
         text_.MoveCursor(position, mark);
-        return FieldText::Change{};
+        return field::FieldText::Change{};
     });
 }
 
@@ -184,7 +219,7 @@ void TEdit::setText(const QString& text) {
     preedit_.clear();
     preedit_formats_.clear();
     Edit([&] {
-        FieldText::Change change = text_.SetText(text);
+        field::FieldText::Change change = text_.SetText(text);
         // Setting the text it already has changes nothing.
         if (change.removed == change.inserted) change = {};
         return change;
@@ -198,30 +233,34 @@ void TEdit::clear() {
 }
 
 void TEdit::setCursorPosition(int position) {
-    if (position <= text_.size()) MoveCursor(std::max(0, position), false);
+    if (position <= text_.size()) MoveCursorAndAnnounce(std::max(0, position), false);
 }
 
-int TEdit::selectionStart() const { return text_.hasSelection() ? text_.selectionStart() : -1; }
+int TEdit::selectionStart() const {
+    return text_.has_selection() ? text_.selection_start_or_cursor() : -1;
+}
 
-int TEdit::selectionEnd() const { return text_.hasSelection() ? text_.selectionEnd() : -1; }
+int TEdit::selectionEnd() const {
+    return text_.has_selection() ? text_.selection_end_or_cursor() : -1;
+}
 
 void TEdit::setSelection(int start, int length) {
     if (start < 0 || start > text_.size()) return;
     const qint64 end = std::clamp<qint64>(qint64(start) + length, 0, text_.size());
     Edit([&] {
         text_.Select(start, int(end));
-        return FieldText::Change{};
+        return field::FieldText::Change{};
     });
 }
 
 void TEdit::selectAll() {
     Edit([&] {
         text_.SelectAll();
-        return FieldText::Change{};
+        return field::FieldText::Change{};
     });
 }
 
-void TEdit::deselect() { MoveCursor(text_.cursor(), false); }
+void TEdit::deselect() { MoveCursorAndAnnounce(text_.cursor(), false); }
 
 void TEdit::insert(const QString& text) {
     Edit([&] { return text_.Insert(text); });
@@ -254,7 +293,7 @@ void TEdit::redo() {
 }
 
 void TEdit::cut() {
-    if (!text_.hasSelection()) return;
+    if (!text_.has_selection()) return;
     copy();
     Edit([&] { return text_.RemoveSelection(); });
 }
@@ -264,7 +303,7 @@ void TEdit::copy() const { CopyTo(QClipboard::Clipboard); }
 void TEdit::paste() { PasteFrom(QClipboard::Clipboard); }
 
 void TEdit::CopyTo(QClipboard::Mode mode) const {
-    if (text_.hasSelection()) QGuiApplication::clipboard()->setText(text_.selectedText(), mode);
+    if (text_.has_selection()) QGuiApplication::clipboard()->setText(text_.selected_text(), mode);
 }
 
 void TEdit::PasteFrom(QClipboard::Mode mode) {
@@ -272,7 +311,7 @@ void TEdit::PasteFrom(QClipboard::Mode mode) {
     // says so and the field stays as it was.
     error_reporter_([&] {
         QString pasted = QGuiApplication::clipboard()->text(mode);
-        if (pasted.isEmpty() && !text_.hasSelection()) return;
+        if (pasted.isEmpty() && !text_.has_selection()) return;
         Edit([&] { return text_.Paste(std::move(pasted)); });
     });
 }
@@ -281,7 +320,7 @@ void TEdit::PasteFrom(QClipboard::Mode mode) {
 // word back selected; a selection already there goes alone.
 void TEdit::DeleteToPosition(int position) {
     Edit([&] {
-        if (!text_.hasSelection()) text_.MoveCursor(position, true);
+        if (!text_.has_selection()) text_.MoveCursor(position, true);
         return text_.RemoveSelection();
     });
 }
@@ -295,7 +334,7 @@ void TEdit::SelectWordAt(int position) {
     Edit([&] {
         text_.MoveCursor(start, false);
         text_.MoveCursor(end, true);
-        return FieldText::Change{};
+        return field::FieldText::Change{};
     });
 }
 
@@ -314,7 +353,7 @@ QRect TEdit::LineRect() const {
     QStyleOptionFrame panel;
     InitStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    const int height = view_.TextHeight();
+    const int height = view_.text_height();
     return QRect(contents.x() + kHorizontalMargin,
                  contents.y() + (contents.height() - height + 1) / 2,
                  contents.width() - 2 * kHorizontalMargin, height);
@@ -322,8 +361,9 @@ QRect TEdit::LineRect() const {
 
 QRect TEdit::cursorRect() const { return CursorRectAt(view_.CursorX()); }
 
-// A cursor's rectangle at `x` on the line, with room around it, over the
-// laid-out line's height.
+// A cursor's rectangle at `x` on the line, over the laid-out line's height,
+// with QLineEdit's room around it: 5 pixels before the cursor and 4 after
+// it (the -5 and +9), so that input methods place their windows alike.
 QRect TEdit::CursorRectAt(int x) const {
     const QRect line = LineRect();
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
@@ -371,7 +411,7 @@ QSize TEdit::minimumSizeHint() const {
 bool TEdit::CursorVisible() const {
     if (drop_cursor_shown_) return true;
     if (!focused_ || !blink_on_ || preedit_hides_cursor_) return false;
-    if (!text_.hasSelection()) return true;
+    if (!text_.has_selection()) return true;
     QStyleOptionFrame option;
     InitStyleOption(&option);
     return style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this);
@@ -388,9 +428,8 @@ void TEdit::paintEvent(QPaintEvent* /*event*/) {
     const QRect line = LineRect();
     const int cursor_width =
         CursorVisible() ? style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this) : 0;
-    view_.Draw(&painter, line.x(), line.y(), contents, text_.selectionStart(),
-               text_.hasSelection() ? text_.selectionEnd() : text_.selectionStart(), palette(),
-               cursor_width);
+    view_.Draw(&painter, line.x(), line.y(), contents, text_.selection_start_or_cursor(),
+               text_.selection_end_or_cursor(), palette(), cursor_width);
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {
@@ -493,44 +532,45 @@ bool TEdit::ProcessKey(QKeyEvent* event) {
         cut();
     } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
                event->matches(QKeySequence::MoveToStartOfBlock)) {
-        MoveCursor(0, false);
+        MoveCursorAndAnnounce(0, false);
     } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
                event->matches(QKeySequence::MoveToEndOfBlock)) {
-        MoveCursor(int(text.size()), false);
+        MoveCursorAndAnnounce(int(text.size()), false);
     } else if (event->matches(QKeySequence::SelectStartOfLine) ||
                event->matches(QKeySequence::SelectStartOfBlock)) {
-        MoveCursor(0, true);
+        MoveCursorAndAnnounce(0, true);
     } else if (event->matches(QKeySequence::SelectEndOfLine) ||
                event->matches(QKeySequence::SelectEndOfBlock)) {
-        MoveCursor(int(text.size()), true);
+        MoveCursorAndAnnounce(int(text.size()), true);
     } else if (event->matches(QKeySequence::MoveToNextChar)) {
         // With a selection, Right goes to its end rather than one further.
-        MoveCursor(
-            text_.hasSelection() ? text_.selectionEnd() : field::NextCursorPosition(text, cursor),
+        MoveCursorAndAnnounce(
+            text_.has_selection() ? text_.selection_end_or_cursor() : CharacterRight(text, cursor),
             false);
     } else if (event->matches(QKeySequence::SelectNextChar)) {
-        MoveCursor(field::NextCursorPosition(text, cursor), true);
+        MoveCursorAndAnnounce(CharacterRight(text, cursor), true);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        MoveCursor(text_.hasSelection() ? text_.selectionStart()
-                                        : field::PreviousCursorPosition(text, cursor),
-                   false);
+        MoveCursorAndAnnounce(
+            text_.has_selection() ? text_.selection_start_or_cursor() : CharacterLeft(text, cursor),
+            false);
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        MoveCursor(field::PreviousCursorPosition(text, cursor), true);
+        MoveCursorAndAnnounce(CharacterLeft(text, cursor), true);
     } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        MoveCursor(field::NextWordPosition(text, cursor), false);
+        MoveCursorAndAnnounce(WordRight(text, cursor), false);
     } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        MoveCursor(field::PreviousWordPosition(text, cursor), false);
+        MoveCursorAndAnnounce(WordLeft(text, cursor), false);
     } else if (event->matches(QKeySequence::SelectNextWord)) {
-        MoveCursor(field::NextWordPosition(text, cursor), true);
+        MoveCursorAndAnnounce(WordRight(text, cursor), true);
     } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        MoveCursor(field::PreviousWordPosition(text, cursor), true);
+        MoveCursorAndAnnounce(WordLeft(text, cursor), true);
     } else if (event->matches(QKeySequence::Delete)) {
         del();
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        DeleteToPosition(text_.hasSelection() ? cursor : field::NextWordPosition(text, cursor));
+        DeleteToPosition(text_.has_selection() ? cursor : field::NextWordPosition(text, cursor));
     } else if (event->matches(QKeySequence::DeleteStartOfWord) ||
                (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier))) {
-        DeleteToPosition(text_.hasSelection() ? cursor : field::PreviousWordPosition(text, cursor));
+        DeleteToPosition(text_.has_selection() ? cursor
+                                               : field::PreviousWordPosition(text, cursor));
     } else if (event->key() == Qt::Key_Backspace) {
         backspace();
     } else if (IsTextInput(event)) {
@@ -551,9 +591,9 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     const bool input = !event->commitString().isEmpty() || event->preeditString() != preedit_ ||
                        event->replacementLength() > 0;
     Edit([&] {
-        FieldText::Change change;
+        field::FieldText::Change change;
         if (input) change = text_.RemoveSelection();
-        const auto keep_first = [&](FieldText::Change next) {
+        const auto keep_first = [&](field::FieldText::Change next) {
             if (change.IsEmpty()) change = std::move(next);
         };
         const QString& commit = event->commitString();
@@ -613,7 +653,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorRectangle:
         return cursorRect();
     case Qt::ImAnchorRectangle:
-        return text_.hasSelection() ? CursorRectAt(view_.XOf(text_.anchor())) : cursorRect();
+        return text_.has_selection() ? CursorRectAt(view_.XOf(text_.anchor())) : cursorRect();
     case Qt::ImFont:
         return font();
     case Qt::ImAbsolutePosition:
@@ -623,7 +663,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
         return text.mid(surrounding_start, 2 * kSurroundingReach);
     case Qt::ImCurrentSelection:
-        return text_.selectedText();
+        return text_.selected_text();
     case Qt::ImMaximumTextLength:
         return QVariant();
     case Qt::ImAnchorPosition:
@@ -647,7 +687,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason) &&
-        !text_.hasSelection()) {
+        !text_.has_selection()) {
         selectAll();
     }
     focused_ = true;
@@ -677,7 +717,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
         selectAll();
         return;
     }
-    MoveCursor(positionAt(point), event->modifiers() & Qt::ShiftModifier);
+    MoveCursorAndAnnounce(positionAt(point), event->modifiers() & Qt::ShiftModifier);
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
@@ -692,7 +732,7 @@ void TEdit::mouseMoveEvent(QMouseEvent* event) {
     } else if (threshold > 0 && point.y() + threshold < press_point_.y()) {
         position = 0;
     }
-    MoveCursor(position, true);
+    MoveCursorAndAnnounce(position, true);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -723,7 +763,7 @@ QMenu* TEdit::CreateContextMenu() {
         action->setIcon(QIcon::fromTheme(QLatin1String(icon)));
         connect(action, &QAction::triggered, this, slot);
     };
-    const bool selection = text_.hasSelection();
+    const bool selection = text_.has_selection();
     add(QT_TRANSLATE_NOOP("QLineEdit", "&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
         &TEdit::undo);
     add(QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
@@ -738,14 +778,15 @@ QMenu* TEdit::CreateContextMenu() {
     add(QT_TRANSLATE_NOOP("QLineEdit", "Delete"), QKeySequence::UnknownKey, "edit-delete",
         selection, [this] {
             Edit([&] {
-                FieldText::Change change = text_.RemoveSelection();
+                field::FieldText::Change change = text_.RemoveSelection();
                 text_.Separate();
                 return change;
             });
         });
     menu->addSeparator();
     add(QT_TRANSLATE_NOOP("QLineEdit", "Select All"), QKeySequence::SelectAll, "edit-select-all",
-        text_.size() > 0 && !(text_.selectionStart() == 0 && text_.selectionEnd() == text_.size()),
+        text_.size() > 0 && !(text_.selection_start_or_cursor() == 0 &&
+                              text_.selection_end_or_cursor() == text_.size()),
         &TEdit::selectAll);
     return menu;
 }
@@ -763,7 +804,7 @@ void TEdit::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
     if (!event->mimeData()->hasText()) return;
     event->acceptProposedAction();
-    MoveCursor(positionAt(event->position().toPoint()), false);
+    MoveCursorAndAnnounce(positionAt(event->position().toPoint()), false);
     drop_cursor_shown_ = true;
     update();
 }
@@ -783,7 +824,7 @@ void TEdit::dropEvent(QDropEvent* event) {
     }
     // Text comes only from other widgets and programs, as the field starts
     // no drags: it goes in at the drop point, the cursor after it, as typed.
-    MoveCursor(positionAt(event->position().toPoint()), false);
+    MoveCursorAndAnnounce(positionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
     insert(dropped);
 }

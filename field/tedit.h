@@ -42,8 +42,8 @@ public:
     // QLineEdit, a position past the end is ignored, a negative one is 0.
     int cursorPosition() const { return text_.cursor(); }
     void setCursorPosition(int position);
-    bool hasSelectedText() const { return text_.hasSelection(); }
-    QString selectedText() const { return text_.selectedText(); }
+    bool hasSelectedText() const { return text_.has_selection(); }
+    QString selectedText() const { return text_.selected_text(); }
     // The selection's first position, or -1 without a selection.
     int selectionStart() const;
     int selectionEnd() const;
@@ -60,8 +60,8 @@ public:
     void insert(const QString& text);
     void backspace();
     void del();
-    bool isUndoAvailable() const { return text_.canUndo(); }
-    bool isRedoAvailable() const { return text_.canRedo(); }
+    bool isUndoAvailable() const { return text_.can_undo(); }
+    bool isRedoAvailable() const { return text_.can_redo(); }
     void undo();
     void redo();
     void cut();
@@ -121,20 +121,29 @@ private:
     // tells listeners, screen readers and the input method what changed.
     template <typename Change>
     void Edit(Change change);
-    void Announce(const FieldText::Change& change, int old_cursor, int old_selection_start,
+    void Announce(const field::FieldText::Change& change, int old_cursor, int old_selection_start,
                   int old_selection_end);
-    void MoveCursor(int position, bool mark);
+    // The widget's cursor moves, which announce the change; the model's
+    // (FieldText::MoveCursor) announce nothing.
+    void MoveCursorAndAnnounce(int position, bool mark);
     void SelectWordAt(int position);
     void DeleteToPosition(int position);
     void UpdateView();
+    // The direction the line runs in, as QLineEdit takes it.
+    Qt::LayoutDirection LineDirection() const;
+    // Where the arrow keys move the cursor to, by a character or a word.
+    int CharacterRight(const QString& text, int position) const;
+    int CharacterLeft(const QString& text, int position) const;
+    int WordRight(const QString& text, int position) const;
+    int WordLeft(const QString& text, int position) const;
     bool ProcessKey(QKeyEvent* event);
     void CopyTo(QClipboard::Mode mode) const;
     void PasteFrom(QClipboard::Mode mode);
     bool CursorVisible() const;
     void RestartBlinking();
 
-    FieldText text_;
-    FieldView view_;
+    field::FieldText text_;
+    field::FieldView view_;
     ErrorReporter error_reporter_ = [](const std::function<void()>& paste) { paste(); };
     // An input method's unfinished text, shown at the cursor.
     QString preedit_;

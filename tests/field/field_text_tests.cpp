@@ -9,6 +9,8 @@
 
 namespace {
 
+using field::FieldText;
+
 FieldText WithText(const QString& text, int cursor) {
     FieldText field;
     field.SetText(text);
@@ -127,11 +129,11 @@ private slots:
             }
         }
         for (const QString& expected : undone) {
-            QVERIFY(field.canUndo());
+            QVERIFY(field.can_undo());
             field.Undo();
             QCOMPARE(field.text(), expected);
         }
-        QVERIFY(!field.canUndo());
+        QVERIFY(!field.can_undo());
     }
 
     // Undo puts the cursor and selection back as they were before the
@@ -150,14 +152,14 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("abcdef"));
         QCOMPARE(field.anchor(), 4);
         QCOMPARE(field.cursor(), 1);
-        QCOMPARE(field.selectedText(), QStringLiteral("bcd"));
+        QCOMPARE(field.selected_text(), QStringLiteral("bcd"));
         field.Redo();
         QCOMPARE(field.text(), QStringLiteral("aXYef"));
         QCOMPARE(field.cursor(), 1);  // one into where "Z" went in next
-        QVERIFY(!field.hasSelection());
+        QVERIFY(!field.has_selection());
         field.Redo();
         QCOMPARE(field.cursor(), 1);
-        QVERIFY(!field.canRedo());
+        QVERIFY(!field.can_redo());
     }
 
     // Undoing clear() selects the whole text with the cursor where it was;
@@ -168,21 +170,21 @@ private slots:
         QCOMPARE(field.text(), QString());
         field.Undo();
         QCOMPARE(field.text(), QStringLiteral("abcdef"));
-        QCOMPARE(field.selectedText(), QStringLiteral("abcdef"));
+        QCOMPARE(field.selected_text(), QStringLiteral("abcdef"));
         QCOMPARE(field.cursor(), 2);
         field.MoveCursor(3, true);
-        QCOMPARE(field.selectedText(), QStringLiteral("c"));
+        QCOMPARE(field.selected_text(), QStringLiteral("c"));
     }
 
     void newEditDropsRedo() {
         FieldText field = WithText(QStringLiteral("ab"), 2);
         field.Insert(QStringLiteral("c"));
         field.Undo();
-        QVERIFY(field.canRedo());
+        QVERIFY(field.can_redo());
         field.MoveCursor(0, false);
-        QVERIFY(field.canRedo());  // moving keeps it
+        QVERIFY(field.can_redo());  // moving keeps it
         field.Insert(QStringLiteral("d"));
-        QVERIFY(!field.canRedo());
+        QVERIFY(!field.can_redo());
         QVERIFY(field.Redo().IsEmpty());
         QCOMPARE(field.text(), QStringLiteral("dab"));
     }
@@ -193,7 +195,7 @@ private slots:
         const FieldText::Change change = field.SetText(QStringLiteral("new"));
         QVERIFY(Same(change, 0, "acb", "new"));
         QCOMPARE(field.cursor(), 3);
-        QVERIFY(!field.canUndo() && !field.canRedo());
+        QVERIFY(!field.can_undo() && !field.can_redo());
         QVERIFY(field.Undo().IsEmpty());
         field.Insert(QStringLiteral("s"));
         field.Undo();
@@ -225,11 +227,11 @@ private slots:
     void selectionsClampToTheText() {
         FieldText field = WithText(QStringLiteral("abc"), 1);
         field.Select(-5, 10);
-        QCOMPARE(field.selectionStart(), 0);
-        QCOMPARE(field.selectionEnd(), 3);
+        QCOMPARE(field.selection_start_or_cursor(), 0);
+        QCOMPARE(field.selection_end_or_cursor(), 3);
         field.MoveCursor(99, false);
         QCOMPARE(field.cursor(), 3);
-        QVERIFY(!field.hasSelection());
+        QVERIFY(!field.has_selection());
     }
 };
 

@@ -345,12 +345,6 @@ const QString kWords = QStringLiteral("alpha beta.gamma, delta--epsilon  zeta");
 const QString kLong =
     QStringLiteral("The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs");
 
-QString Repeated(const QString& part, int times) {
-    QString text;
-    for (int i = 0; i < times; ++i) text += part;
-    return text;
-}
-
 // Where two pictures differ, for the failure message.
 QByteArray Difference(const QImage& seen, const QImage& expected) {
     if (seen.size() != expected.size()) return "the sizes differ";
@@ -440,7 +434,7 @@ private slots:
         // What the view shows after changes that leave the text narrower or
         // wider than one expects
         QTest::newRow("deleting a selection wider than what is left")
-            << Repeated("abcdefg ", 12) + Repeated("x", 30) << 0
+            << QStringLiteral("abcdefg ").repeated(12) + QStringLiteral("x").repeated(30) << 0
             << Script{times(12, Key(Qt::Key_Right, ctrl | shift)) << backspace};
         QTest::newRow("a soft hyphen ending a text wider than the field")
             << kLong + u"\u00AD"_qs << -1
@@ -494,10 +488,10 @@ private slots:
         QTest::newRow("emoji sequence: delete") << "x" + kFamily + "y" << 1 << Script{del, del};
         QTest::newRow("flags") << kFlags + "z" << -1 << Script{left, left, left, del, backspace};
         QTest::newRow("a run of flags with one letter over")
-            << Repeated(kFlags, 8) + kFlags.left(2) << -1
+            << kFlags.repeated(8) + kFlags.left(2) << -1
             << Script{left, left, right, del, home, del};
         QTest::newRow("a letter with more accents than are looked at")
-            << "e" + Repeated(u"\u0301"_qs, 64) + "x" << 0
+            << "e" + u"\u0301"_qs.repeated(64) + "x" << 0
             << Script{del, Type("y"), end, left, left, backspace, left, del};
         QTest::newRow("skin tone and keycap")
             << kThumb + kKeycap << -1 << Script{left, left, right, backspace, home, del};
@@ -507,6 +501,29 @@ private slots:
             << u"क्षि क"_qs << -1 << Script{left, left, left, right, del};
         QTest::newRow("line breaks shown as spaces")
             << "a\r\nb\nc" << -1 << Script{left, left, left, left, del, backspace};
+
+        // Right-to-left text: laid out from the right, scrolled and clicked
+        // in from there, with the arrows moving the way they point.
+        const QString shalom = u"\u05E9\u05DC\u05D5\u05DD"_qs;
+        const QString marhaban = u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0643 \u0645\u0646"_qs;
+        QTest::newRow("right to left: home") << shalom << -1 << Script{home};
+        QTest::newRow("right to left: typing, and erasing to empty")
+            << "" << -1
+            << Script{Type(shalom), backspace, backspace, backspace, backspace, Type("ab")};
+        QTest::newRow("right to left: arrows and words")
+            << marhaban << -1
+            << Script{left, left,  right,      word_right, word_left,
+                      home, right, shift_left, end,        Key(Qt::Key_Left, shift | ctrl)};
+        QTest::newRow("right to left: longer than the field")
+            << (shalom + u' ').repeated(12) << -1
+            << Script{home,      end,        left,          left,     right,
+                      Click(20), Click(120), Drag(100, 10), Type("x")};
+        QTest::newRow("right to left: clicks and words in a long text")
+            << (shalom + u' ').repeated(12) << 3
+            << Script{Click(20), Click(120), word_left, word_left, word_right, Drag(10, 150)};
+        QTest::newRow("right to left with left-to-right words and numbers")
+            << shalom + " abc 12 " + shalom << -1
+            << Script{home, left, left, left, left, left, left, Click(30), Click(60), Type("x")};
 
         // Deleting words
         QTest::newRow("ctrl+backspace")
@@ -667,7 +684,7 @@ private slots:
         QTest::addColumn<Script>("script");
         QString words;
         while (words.size() < 20000) words += QStringLiteral("lorem ipsum, dolor sit amet. ");
-        const QString numbers = Repeated(QStringLiteral("0123456789"), 600);
+        const QString numbers = QStringLiteral("0123456789").repeated(600);
         const auto ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
         const Step left = Key(Qt::Key_Left), right = Key(Qt::Key_Right);
         const Step home = Key(Qt::Key_Home), end = Key(Qt::Key_End);
@@ -687,15 +704,19 @@ private slots:
         QTest::newRow("far beyond the stretch and back")
             << numbers << 3000 << Script{Key(Qt::Key_End, shift), Type("x"), home, Click(70)};
         QTest::newRow("a text growing past the limit")
-            << Repeated(QStringLiteral("ab "), 1364) << -1 << Script{Type("xyz"), left, Type("q")};
+            << QStringLiteral("ab ").repeated(1364) << -1 << Script{Type("xyz"), left, Type("q")};
         QTest::newRow("a text shrinking below the limit")
-            << Repeated(QStringLiteral("ab "), 1366) << -1 << Script(6, Key(Qt::Key_Backspace));
+            << QStringLiteral("ab ").repeated(1366) << -1 << Script(6, Key(Qt::Key_Backspace));
         // Tab stops count from the text's start, wherever the stretch begins.
-        const QString tabs = Repeated(QStringLiteral("ab\tcd efg\t"), 800);
+        const QString tabs = QStringLiteral("ab\tcd efg\t").repeated(800);
         QTest::newRow("tabs") << tabs << 5000
                               << Script{left, Type("x"), Click(70), end, left, Click(150), home};
+        QTest::newRow("right to left")
+            << u"\u05E9\u05DC\u05D5\u05DD "_qs.repeated(1200) << 3000
+            << Script{left, Type("x"),  Click(40), end,
+                      left, Click(150), home,      Key(Qt::Key_Left, ctrl)};
         QTest::newRow("a tab after a long run without one")
-            << Repeated(QStringLiteral("wxyz "), 2000) + "\tab\tc" << -1
+            << QStringLiteral("wxyz ").repeated(2000) + "\tab\tc" << -1
             << Script{left, Click(60), Type("d"), Key(Qt::Key_Left, ctrl), Click(140)};
     }
 
@@ -738,6 +759,7 @@ private slots:
         QTest::newRow("fallback fonts") << u"東京 क्षि ไทย "_qs + kGrin << -1 << 0 << 0 << true;
         QTest::newRow("control characters")
             << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
+        QTest::newRow("right to left") << u"\u05E9\u05DC\u05D5\u05DD 12"_qs << -1 << 1 << 2 << true;
     }
 
     void looksAsQLineEdit() {
@@ -1116,6 +1138,37 @@ private slots:
         QCOMPARE(field->cursorPosition(), 1);
         QTest::keySequence(field, QKeySequence(QKeySequence::Redo));
         QCOMPARE(field->text().size(), size);
+    }
+
+    // A huge right-to-left text starts at the right, and its ends and
+    // middle are reached and edited as those of a short one.
+    void hugeRightToLeftTextStaysEditable() {
+        const QString huge = u"\u05E9\u05DC\u05D5\u05DD "_qs.repeated(kHugeSize / 5);
+        FieldWindow<TEdit> w(huge, 0);
+        TEdit* field = w.field;
+        const int size = int(huge.size());
+        const auto x_of_cursor = [&] { return field->cursorRect().x() + 5; };
+        QVERIFY(CursorInView(field));
+        QVERIFY(x_of_cursor() > field->width() / 2);
+        QCOMPARE(field->positionAt(QPoint(field->width() - 4, field->height() / 2)), 0);
+
+        QTest::keyClick(field, Qt::Key_End);
+        QCOMPARE(field->cursorPosition(), size);
+        QVERIFY(CursorInView(field));
+        QVERIFY(x_of_cursor() < field->width() / 2);
+        Type("x").act(field);
+        QVERIFY(field->text().endsWith(u"\u05DD x"_qs));
+
+        field->setCursorPosition(size / 2);
+        QVERIFY(CursorInView(field));
+        // Left moves on through the text, so the cursor goes left.
+        const int before = x_of_cursor();
+        QTest::keyClick(field, Qt::Key_Left);
+        QCOMPARE(field->cursorPosition(), size / 2 + 1);
+        QVERIFY(x_of_cursor() < before);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, At(field, 40));
+        QVERIFY(std::abs(field->cursorPosition() - size / 2) < 40);
+        QVERIFY(CursorInView(field));
     }
 
     // At either end of a huge text the field shows what a QLineEdit holding
