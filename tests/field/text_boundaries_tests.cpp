@@ -16,12 +16,6 @@ QString Shown(QString text) {
     return text;
 }
 
-QString Repeated(const QString& part, int times) {
-    QString text;
-    for (int i = 0; i < times; ++i) text += part;
-    return text;
-}
-
 }  // namespace
 
 class TextBoundariesTests : public QObject {
@@ -51,21 +45,21 @@ private slots:
         // the cursor may stand. (From the middle of a flag the stretch
         // would begin in another flag and pair wrongly.)
         QTest::newRow("forty flags")
-            << "x" + Repeated(QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), 40) << false;
+            << "x" + QString::fromUtf16(u"\U0001F1E9\U0001F1EA").repeated(40) << false;
         // Odd runs: the last letter stands alone, seen from anywhere.
         QTest::newRow("thirty-three flag letters")
-            << "x" + Repeated(QString::fromUtf16(u"\U0001F1E9\U0001F1EA"), 16) +
+            << "x" + QString::fromUtf16(u"\U0001F1E9\U0001F1EA").repeated(16) +
                    QString::fromUtf16(u"\U0001F1E9") + "y"
             << false;
         // Clusters longer than the stretch first looked at are never split.
         QTest::newRow("a letter with 200 accents")
-            << "ab" + Repeated(u"\u0301"_qs, 200) + "cd" << true;
+            << "ab" + u"\u0301"_qs.repeated(200) + "cd" << true;
         QTest::newRow("an emoji sequence joined after 150 modifiers")
-            << QString::fromUtf16(u"x\U0001F468") + Repeated(u"\uFE0F"_qs, 150) +
+            << QString::fromUtf16(u"x\U0001F468") + u"\uFE0F"_qs.repeated(150) +
                    QString::fromUtf16(u"\u200D\U0001F469y\U0001F469")
             << false;
         QTest::newRow("long words")
-            << Repeated("0123456789", 30) + " " + Repeated("ab.", 60) << true;
+            << QStringLiteral("0123456789").repeated(30) + " " + QStringLiteral("ab.").repeated(60) << true;
     }
 
     void asQTextLayout() {
@@ -95,11 +89,11 @@ private slots:
     // all the way through it in both directions.
     void overlongClusters_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("combining marks") << "a" + Repeated(u"\u0301"_qs, 150) + "b";
+        QTest::newRow("combining marks") << "a" + u"\u0301"_qs.repeated(150) + "b";
         QTest::newRow("combining marks outside the BMP")
-            << "a" + Repeated(QString::fromUtf16(u"\U0001D165"), 100) + "b";
+            << "a" + QString::fromUtf16(u"\U0001D165").repeated(100) + "b";
         QTest::newRow("emoji joined")
-            << Repeated(QString::fromUtf16(u"\U0001F468\u200D"), 60) + "b";
+            << QString::fromUtf16(u"\U0001F468\u200D").repeated(60) + "b";
     }
 
     void overlongClusters() {
