@@ -67,6 +67,7 @@ private slots:
     // m: move left, e: End (no move at the end), s: set the cursor where
     // it is, S: select the last character backwards, r: remove the
     // selection, p: paste "P", c: clear, u: undo
+    // clang-format off
     void steps_data() {
         QTest::addColumn<QString>("edits");
         QTest::addColumn<QStringList>("undone");
@@ -78,13 +79,13 @@ private slots:
         QTest::newRow("backspace, then delete") << "mbd" << QStringList{"b", "ab"};
         QTest::newRow("typing after backspaces") << "bbt" << QStringList{"", "ab"};
         QTest::newRow("a removed selection and the typing after it") << "Srtt" << QStringList{"ab"};
-        QTest::newRow("a removed selection and the backspaces after it")
-            << "Srbt" << QStringList{"", "ab"};
+        QTest::newRow("a removed selection and the backspaces after it") << "Srbt" << QStringList{"", "ab"};
         QTest::newRow("a paste stands alone") << "tpt" << QStringList{"abxP", "abx", "ab"};
         QTest::newRow("two pastes") << "pp" << QStringList{"abP", "ab"};
         QTest::newRow("clear stands alone") << "tct" << QStringList{"", "abx", "ab"};
         QTest::newRow("typing after an undo joins what is left") << "ttbut" << QStringList{"ab"};
     }
+    // clang-format on
 
     void steps() {
         QFETCH(QString, edits);

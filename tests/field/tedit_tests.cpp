@@ -390,6 +390,7 @@ private slots:
         QCOMPARE(field.focusPolicy(), line_edit.focusPolicy());
     }
 
+    // clang-format off
     void behavesAsQLineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
@@ -405,54 +406,31 @@ private slots:
 
         // Typing
         QTest::newRow("typing into an empty field") << "" << -1 << Script{Type("two words")};
-        QTest::newRow("typing in the middle")
-            << "abef" << 2 << Script{Type("cd"), right, Type("!")};
-        QTest::newRow("typing over a selection")
-            << "abcdef" << 1 << Script{shift_right, shift_right, Type("X"), Type("Y")};
-        QTest::newRow("typing non-ASCII and a surrogate pair")
-            << "" << -1 << Script{Type(u"ä€"_qs + kGrin + "z")};
+        QTest::newRow("typing in the middle") << "abef" << 2 << Script{Type("cd"), right, Type("!")};
+        QTest::newRow("typing over a selection") << "abcdef" << 1 << Script{shift_right, shift_right, Type("X"), Type("Y")};
+        QTest::newRow("typing non-ASCII and a surrogate pair") << "" << -1 << Script{Type(u"ä€"_qs + kGrin + "z")};
         QTest::newRow("typing past the right edge scrolls") << "" << -1 << Script{Type(kLong)};
-        QTest::newRow("typing at the start of a scrolled text")
-            << kLong << 0 << Script{Type("abc"), end, home, Type("de")};
+        QTest::newRow("typing at the start of a scrolled text") << kLong << 0 << Script{Type("abc"), end, home, Type("de")};
 
         // Cursor moves and selecting with Shift
         QTest::newRow("left and right") << "abcdef" << -1 << Script{left, left, left, right};
-        QTest::newRow("right at the end, left at the start")
-            << "ab" << -1 << Script{right, home, left};
-        QTest::newRow("shift+left grows, shift+right shrinks")
-            << "abcdef" << -1 << Script{shift_left, shift_left, shift_right};
-        QTest::newRow("shift+arrows across the anchor")
-            << "abcdef" << 3 << Script{shift_left, shift_right, shift_right, shift_right};
-        QTest::newRow("home, end and selecting to them")
-            << "abc def" << 3
-            << Script{home, end, Key(Qt::Key_Home, shift), Key(Qt::Key_End, shift), left};
-        QTest::newRow("deleting the scrolled end of a text")
-            << kLong << -1 << Script{Call([](auto* f) { f->setSelection(45, 9); }), del, Type("x")};
-        QTest::newRow("home and end in a scrolled text")
-            << kLong << 10 << Script{end, home, end, Key(Qt::Key_Home, shift)};
+        QTest::newRow("right at the end, left at the start") << "ab" << -1 << Script{right, home, left};
+        QTest::newRow("shift+left grows, shift+right shrinks") << "abcdef" << -1 << Script{shift_left, shift_left, shift_right};
+        QTest::newRow("shift+arrows across the anchor") << "abcdef" << 3 << Script{shift_left, shift_right, shift_right, shift_right};
+        QTest::newRow("home, end and selecting to them") << "abc def" << 3 << Script{home, end, Key(Qt::Key_Home, shift), Key(Qt::Key_End, shift), left};
+        QTest::newRow("deleting the scrolled end of a text") << kLong << -1 << Script{Call([](auto* f) { f->setSelection(45, 9); }), del, Type("x")};
+        QTest::newRow("home and end in a scrolled text") << kLong << 10 << Script{end, home, end, Key(Qt::Key_Home, shift)};
         QTest::newRow("left scrolls back through a long text") << kLong << -1 << times(70, left);
         // What the view shows after changes that leave the text narrower or
         // wider than one expects
-        QTest::newRow("deleting a selection wider than what is left")
-            << QStringLiteral("abcdefg ").repeated(12) + QStringLiteral("x").repeated(30) << 0
-            << Script{times(12, Key(Qt::Key_Right, ctrl | shift)) << backspace};
-        QTest::newRow("a soft hyphen ending a text wider than the field")
-            << kLong + u"\u00AD"_qs << -1
-            << Script{left, right, Click(150), Click(155), Click(158), end, left, Click(157)};
-        QTest::newRow("a glyph taller than the font")
-            << u"gO\u0309 \u022C"_qs << -1
-            << Script{left, Type("x"), home, Key(Qt::Key_End, shift)};
+        QTest::newRow("deleting a selection wider than what is left") << QStringLiteral("abcdefg ").repeated(12) + QStringLiteral("x").repeated(30) << 0 << Script{times(12, Key(Qt::Key_Right, ctrl | shift)) << backspace};
+        QTest::newRow("a soft hyphen ending a text wider than the field") << kLong + u"\u00AD"_qs << -1 << Script{left, right, Click(150), Click(155), Click(158), end, left, Click(157)};
+        QTest::newRow("a glyph taller than the font") << u"gO\u0309 \u022C"_qs << -1 << Script{left, Type("x"), home, Key(Qt::Key_End, shift)};
 
         // Word moves
-        QTest::newRow("ctrl+right over words and punctuation")
-            << kWords << 0 << times(10, word_right);
-        QTest::newRow("ctrl+left over words and punctuation")
-            << kWords << -1 << times(10, word_left);
-        QTest::newRow("ctrl+shift+arrows select words")
-            << kWords << 6
-            << Script{Key(Qt::Key_Right, ctrl | shift), Key(Qt::Key_Right, ctrl | shift),
-                      Key(Qt::Key_Left, ctrl | shift), Key(Qt::Key_Left, ctrl | shift),
-                      Key(Qt::Key_Left, ctrl | shift)};
+        QTest::newRow("ctrl+right over words and punctuation") << kWords << 0 << times(10, word_right);
+        QTest::newRow("ctrl+left over words and punctuation") << kWords << -1 << times(10, word_left);
+        QTest::newRow("ctrl+shift+arrows select words") << kWords << 6 << Script{Key(Qt::Key_Right, ctrl | shift), Key(Qt::Key_Right, ctrl | shift), Key(Qt::Key_Left, ctrl | shift), Key(Qt::Key_Left, ctrl | shift), Key(Qt::Key_Left, ctrl | shift)};
         const QString symbols =
             QStringLiteral("a+b (c) \"d\" x_y 1.5e3 \\dir\\f ~t @u #v $w ?! ^&*");
         QTest::newRow("ctrl+right over symbols") << symbols << 0 << times(30, word_right);
@@ -461,141 +439,78 @@ private slots:
         QTest::newRow("ctrl+right over non-ASCII") << foreign << 0 << times(8, word_right);
         QTest::newRow("ctrl+left over non-ASCII") << foreign << -1 << times(8, word_left);
         const QString controls = u"ab\u0001cd\tef\u2028gh\uFFFCij\nkl"_qs;
-        QTest::newRow("ctrl+right over control characters")
-            << controls << 0 << times(8, word_right);
+        QTest::newRow("ctrl+right over control characters") << controls << 0 << times(8, word_right);
         QTest::newRow("ctrl+left over control characters") << controls << -1 << times(8, word_left);
 
         // Deleting
         QTest::newRow("backspace and delete") << "abcdef" << 3 << Script{backspace, del, backspace};
-        QTest::newRow("backspace at the start, delete at the end")
-            << "ab" << 0 << Script{backspace, end, del};
-        QTest::newRow("backspace takes a selection")
-            << "abcdef" << 1 << Script{shift_right, shift_right, backspace};
-        QTest::newRow("delete takes a selection")
-            << "abcdef" << 4 << Script{shift_left, shift_left, del};
-        QTest::newRow("surrogate pairs")
-            << "a" + kGrin + "b" + kGrin << -1
-            << Script{backspace, left, left, right, del, left, backspace};
-        QTest::newRow("combining marks: moves")
-            << u"e\u0301a\u0308\u0323x"_qs << -1 << Script{left, left, left, right, right};
-        QTest::newRow("combining marks: backspace one mark at a time")
-            << u"e\u0301a\u0308\u0323"_qs << -1 << times(4, backspace);
-        QTest::newRow("combining marks: delete the whole cluster")
-            << u"e\u0301a\u0308\u0323"_qs << 0 << Script{del, del};
-        QTest::newRow("emoji sequence: moves")
-            << "x" + kFamily + "y" << -1 << Script{left, left, left, right, right};
+        QTest::newRow("backspace at the start, delete at the end") << "ab" << 0 << Script{backspace, end, del};
+        QTest::newRow("backspace takes a selection") << "abcdef" << 1 << Script{shift_right, shift_right, backspace};
+        QTest::newRow("delete takes a selection") << "abcdef" << 4 << Script{shift_left, shift_left, del};
+        QTest::newRow("surrogate pairs") << "a" + kGrin + "b" + kGrin << -1 << Script{backspace, left, left, right, del, left, backspace};
+        QTest::newRow("combining marks: moves") << u"e\u0301a\u0308\u0323x"_qs << -1 << Script{left, left, left, right, right};
+        QTest::newRow("combining marks: backspace one mark at a time") << u"e\u0301a\u0308\u0323"_qs << -1 << times(4, backspace);
+        QTest::newRow("combining marks: delete the whole cluster") << u"e\u0301a\u0308\u0323"_qs << 0 << Script{del, del};
+        QTest::newRow("emoji sequence: moves") << "x" + kFamily + "y" << -1 << Script{left, left, left, right, right};
         QTest::newRow("emoji sequence: backspace") << "x" + kFamily << -1 << times(6, backspace);
         QTest::newRow("emoji sequence: delete") << "x" + kFamily + "y" << 1 << Script{del, del};
         QTest::newRow("flags") << kFlags + "z" << -1 << Script{left, left, left, del, backspace};
-        QTest::newRow("a run of flags with one letter over")
-            << kFlags.repeated(8) + kFlags.left(2) << -1
-            << Script{left, left, right, del, home, del};
-        QTest::newRow("a letter with more accents than are looked at")
-            << "e" + u"\u0301"_qs.repeated(64) + "x" << 0
-            << Script{del, Type("y"), end, left, left, backspace, left, del};
-        QTest::newRow("skin tone and keycap")
-            << kThumb + kKeycap << -1 << Script{left, left, right, backspace, home, del};
-        QTest::newRow("hangul jamo")
-            << u"\u1100\u1161\u11A8\u1100\u1161"_qs << -1 << Script{left, backspace, home, del};
-        QTest::newRow("indic conjunct")
-            << u"क्षि क"_qs << -1 << Script{left, left, left, right, del};
-        QTest::newRow("line breaks shown as spaces")
-            << "a\r\nb\nc" << -1 << Script{left, left, left, left, del, backspace};
+        QTest::newRow("a run of flags with one letter over") << kFlags.repeated(8) + kFlags.left(2) << -1 << Script{left, left, right, del, home, del};
+        QTest::newRow("a letter with more accents than are looked at") << "e" + u"\u0301"_qs.repeated(64) + "x" << 0 << Script{del, Type("y"), end, left, left, backspace, left, del};
+        QTest::newRow("skin tone and keycap") << kThumb + kKeycap << -1 << Script{left, left, right, backspace, home, del};
+        QTest::newRow("hangul jamo") << u"\u1100\u1161\u11A8\u1100\u1161"_qs << -1 << Script{left, backspace, home, del};
+        QTest::newRow("indic conjunct") << u"क्षि क"_qs << -1 << Script{left, left, left, right, del};
+        QTest::newRow("line breaks shown as spaces") << "a\r\nb\nc" << -1 << Script{left, left, left, left, del, backspace};
 
         // Right-to-left text: laid out from the right, scrolled and clicked
         // in from there, with the arrows moving the way they point.
         const QString shalom = u"\u05E9\u05DC\u05D5\u05DD"_qs;
         const QString marhaban = u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0643 \u0645\u0646"_qs;
         QTest::newRow("right to left: home") << shalom << -1 << Script{home};
-        QTest::newRow("right to left: typing, and erasing to empty")
-            << "" << -1
-            << Script{Type(shalom), backspace, backspace, backspace, backspace, Type("ab")};
-        QTest::newRow("right to left: arrows and words")
-            << marhaban << -1
-            << Script{left, left,  right,      word_right, word_left,
-                      home, right, shift_left, end,        Key(Qt::Key_Left, shift | ctrl)};
-        QTest::newRow("right to left: longer than the field")
-            << (shalom + u' ').repeated(12) << -1
-            << Script{home,      end,        left,          left,     right,
-                      Click(20), Click(120), Drag(100, 10), Type("x")};
-        QTest::newRow("right to left: clicks and words in a long text")
-            << (shalom + u' ').repeated(12) << 3
-            << Script{Click(20), Click(120), word_left, word_left, word_right, Drag(10, 150)};
-        QTest::newRow("right to left with left-to-right words and numbers")
-            << shalom + " abc 12 " + shalom << -1
-            << Script{home, left, left, left, left, left, left, Click(30), Click(60), Type("x")};
+        QTest::newRow("right to left: typing, and erasing to empty") << "" << -1 << Script{Type(shalom), backspace, backspace, backspace, backspace, Type("ab")};
+        QTest::newRow("right to left: arrows and words") << marhaban << -1 << Script{left, left,  right,      word_right, word_left, home, right, shift_left, end,        Key(Qt::Key_Left, shift | ctrl)};
+        QTest::newRow("right to left: longer than the field") << (shalom + u' ').repeated(12) << -1 << Script{home,      end,        left,          left,     right, Click(20), Click(120), Drag(100, 10), Type("x")};
+        QTest::newRow("right to left: clicks and words in a long text") << (shalom + u' ').repeated(12) << 3 << Script{Click(20), Click(120), word_left, word_left, word_right, Drag(10, 150)};
+        QTest::newRow("right to left with left-to-right words and numbers") << shalom + " abc 12 " + shalom << -1 << Script{home, left, left, left, left, left, left, Click(30), Click(60), Type("x")};
 
         // Deleting words
-        QTest::newRow("ctrl+backspace")
-            << "foo bar.baz  qux" << -1 << times(5, Key(Qt::Key_Backspace, ctrl));
-        QTest::newRow("ctrl+delete")
-            << "foo bar.baz  qux" << 0 << times(5, Key(Qt::Key_Delete, ctrl));
+        QTest::newRow("ctrl+backspace") << "foo bar.baz  qux" << -1 << times(5, Key(Qt::Key_Backspace, ctrl));
+        QTest::newRow("ctrl+delete") << "foo bar.baz  qux" << 0 << times(5, Key(Qt::Key_Delete, ctrl));
 
         // Select All
-        QTest::newRow("ctrl+a, then typing")
-            << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), Type("n")};
-        QTest::newRow("ctrl+a, then backspace")
-            << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), backspace};
+        QTest::newRow("ctrl+a, then typing") << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), Type("n")};
+        QTest::newRow("ctrl+a, then backspace") << "old text" << 2 << Script{Key(Qt::Key_A, ctrl), backspace};
 
         // Clicks; x counts from the field's left edge
-        QTest::newRow("clicks across a short text")
-            << "alpha beta gamma" << -1
-            << Script{Click(1),  Click(5),  Click(8),  Click(30), Click(31),
-                      Click(33), Click(60), Click(80), Click(155)};
-        QTest::newRow("clicks in a scrolled text")
-            << kLong << -1 << Script{Click(1), Click(80), Click(158), home, Click(80), Click(158)};
-        QTest::newRow("shift+click")
-            << kWords << -1 << Script{Click(20), Click(70, shift), Click(5, shift), Click(40)};
-        QTest::newRow("double click on a word")
-            << "alpha beta gamma" << -1 << Script{DoubleClick(45), DoubleClick(10)};
-        QTest::newRow("double click on spaces and punctuation")
-            << "alpha  beta.,gamma" << -1
-            << Script{DoubleClick(37), DoubleClick(64), DoubleClick(72), DoubleClick(150)};
-        QTest::newRow("double click, then typing")
-            << "alpha beta gamma" << -1 << Script{DoubleClick(45), Type("X")};
+        QTest::newRow("clicks across a short text") << "alpha beta gamma" << -1 << Script{Click(1),  Click(5),  Click(8),  Click(30), Click(31), Click(33), Click(60), Click(80), Click(155)};
+        QTest::newRow("clicks in a scrolled text") << kLong << -1 << Script{Click(1), Click(80), Click(158), home, Click(80), Click(158)};
+        QTest::newRow("shift+click") << kWords << -1 << Script{Click(20), Click(70, shift), Click(5, shift), Click(40)};
+        QTest::newRow("double click on a word") << "alpha beta gamma" << -1 << Script{DoubleClick(45), DoubleClick(10)};
+        QTest::newRow("double click on spaces and punctuation") << "alpha  beta.,gamma" << -1 << Script{DoubleClick(37), DoubleClick(64), DoubleClick(72), DoubleClick(150)};
+        QTest::newRow("double click, then typing") << "alpha beta gamma" << -1 << Script{DoubleClick(45), Type("X")};
         QTest::newRow("triple click selects all") << kWords << -1 << Script{TripleClick(40)};
         QTest::newRow("drag to the right") << kWords << -1 << Script{Drag(10, 90)};
         QTest::newRow("drag to the left") << kWords << -1 << Script{Drag(90, 20)};
         QTest::newRow("drag past the right edge scrolls") << kLong << 0 << Script{Drag(10, 200)};
 
         // Dragging text in from elsewhere
-        QTest::newRow("a drop inserts where it lands")
-            << "alpha beta" << 2 << Script{Drop(35, "XY")};
-        QTest::newRow("a drop replaces nothing of a selection")
-            << "alpha beta" << 2 << Script{shift_right, shift_right, Drop(50, "XY")};
-        QTest::newRow("a drag passing over moves the cursor")
-            << "alpha beta" << 2 << Script{DragAcross(40)};
+        QTest::newRow("a drop inserts where it lands") << "alpha beta" << 2 << Script{Drop(35, "XY")};
+        QTest::newRow("a drop replaces nothing of a selection") << "alpha beta" << 2 << Script{shift_right, shift_right, Drop(50, "XY")};
+        QTest::newRow("a drag passing over moves the cursor") << "alpha beta" << 2 << Script{DragAcross(40)};
 
         // Input methods
         QTest::newRow("committed text") << "ab" << 1 << Script{InputMethod("", u"日本"_qs)};
-        QTest::newRow("unfinished text is shown, not kept")
-            << "ab" << 1
-            << Script{InputMethod(u"に"_qs, ""), InputMethod(u"にほ"_qs, ""),
-                      InputMethod("", u"日本"_qs)};
-        QTest::newRow("an input method replaces the selection")
-            << "abcd" << 1 << Script{shift_right, shift_right, InputMethod(u"に"_qs, "")};
-        QTest::newRow("a commit replacing text before the cursor")
-            << "abcd" << 3 << Script{InputMethod("", "X", -2, 2)};
+        QTest::newRow("unfinished text is shown, not kept") << "ab" << 1 << Script{InputMethod(u"に"_qs, ""), InputMethod(u"にほ"_qs, ""), InputMethod("", u"日本"_qs)};
+        QTest::newRow("an input method replaces the selection") << "abcd" << 1 << Script{shift_right, shift_right, InputMethod(u"に"_qs, "")};
+        QTest::newRow("a commit replacing text before the cursor") << "abcd" << 3 << Script{InputMethod("", "X", -2, 2)};
 
         // The clipboard
-        QTest::newRow("ctrl+c, ctrl+v")
-            << "abcdef" << 1 << Script{SetClipboard(""),     shift_right, shift_right,
-                                       Key(Qt::Key_C, ctrl), end,         Key(Qt::Key_V, ctrl)};
-        QTest::newRow("ctrl+x") << "abcdef" << 1
-                                << Script{SetClipboard(""), shift_right, Key(Qt::Key_X, ctrl), end,
-                                          Key(Qt::Key_V, ctrl)};
-        QTest::newRow("ctrl+insert, shift+insert, shift+delete")
-            << "abcdef" << 1
-            << Script{SetClipboard(""),           shift_right, Key(Qt::Key_Insert, ctrl),
-                      Key(Qt::Key_Delete, shift), end,         Key(Qt::Key_Insert, shift)};
-        QTest::newRow("pasting nothing over a selection")
-            << "abcdef" << 1 << Script{SetClipboard(""), shift_right, Key(Qt::Key_V, ctrl)};
-        QTest::newRow("pasting a line break")
-            << "ab" << 1 << Script{SetClipboard("1\n2\t3"), Key(Qt::Key_V, ctrl), left};
-        QTest::newRow("typing on the keypad")
-            << "" << -1
-            << Script{Key(Qt::Key_5, Qt::KeypadModifier), Key(Qt::Key_Period, Qt::KeypadModifier),
-                      Key(Qt::Key_Home, Qt::KeypadModifier)};
+        QTest::newRow("ctrl+c, ctrl+v") << "abcdef" << 1 << Script{SetClipboard(""),     shift_right, shift_right, Key(Qt::Key_C, ctrl), end,         Key(Qt::Key_V, ctrl)};
+        QTest::newRow("ctrl+x") << "abcdef" << 1 << Script{SetClipboard(""), shift_right, Key(Qt::Key_X, ctrl), end, Key(Qt::Key_V, ctrl)};
+        QTest::newRow("ctrl+insert, shift+insert, shift+delete") << "abcdef" << 1 << Script{SetClipboard(""),           shift_right, Key(Qt::Key_Insert, ctrl), Key(Qt::Key_Delete, shift), end,         Key(Qt::Key_Insert, shift)};
+        QTest::newRow("pasting nothing over a selection") << "abcdef" << 1 << Script{SetClipboard(""), shift_right, Key(Qt::Key_V, ctrl)};
+        QTest::newRow("pasting a line break") << "ab" << 1 << Script{SetClipboard("1\n2\t3"), Key(Qt::Key_V, ctrl), left};
+        QTest::newRow("typing on the keypad") << "" << -1 << Script{Key(Qt::Key_5, Qt::KeypadModifier), Key(Qt::Key_Period, Qt::KeypadModifier), Key(Qt::Key_Home, Qt::KeypadModifier)};
 
         // Dragging the mouse out of the field
         QTest::newRow("a drag out below") << kWords << 8 << Script{DragOut(40, 60, 30)};
@@ -603,56 +518,19 @@ private slots:
         QTest::newRow("a drag out to the left") << kWords << -1 << Script{DragOut(100, -20, 0)};
 
         // The programming interface
-        QTest::newRow("setSelection forwards and backwards")
-            << "abcdef" << 0
-            << Script{Call([](auto* f) { f->setSelection(1, 3); }),
-                      Call([](auto* f) { f->setSelection(5, -2); }),
-                      Call([](auto* f) { f->setSelection(4, 10); }),
-                      Call([](auto* f) { f->setSelection(2, 0); }), shift_right};
-        QTest::newRow("setText, insert, clear")
-            << "abcdef" << 2
-            << Script{Call([](auto* f) { f->insert(QStringLiteral("XY")); }),
-                      Call([](auto* f) { f->setText(QStringLiteral("new")); }),
-                      Call([](auto* f) { f->setCursorPosition(1); }),
-                      Call([](auto* f) { f->insert(QString()); }),
-                      Call([](auto* f) { f->clear(); })};
-        QTest::newRow("selectAll, deselect, del, backspace")
-            << "abcdef" << 2
-            << Script{Call([](auto* f) { f->selectAll(); }),
-                      Call([](auto* f) { f->deselect(); }),
-                      Call([](auto* f) { f->del(); }),
-                      Call([](auto* f) { f->backspace(); }),
-                      Call([](auto* f) { f->setSelection(0, 2); }),
-                      Call([](auto* f) { f->del(); })};
-        QTest::newRow("setText to the same text")
-            << "abcdef" << 2 << Script{Call([](auto* f) { f->setText(f->text()); })};
-        QTest::newRow("setCursorPosition past the end is ignored, before the start is 0")
-            << "abcdef" << 2
-            << Script{Call([](auto* f) { f->setCursorPosition(7); }),
-                      Call([](auto* f) { f->setCursorPosition(99); }),
-                      Call([](auto* f) { f->setCursorPosition(6); }),
-                      Call([](auto* f) { f->setCursorPosition(-1); })};
-        QTest::newRow("setSelection from outside the text is ignored")
-            << "abcdef" << 2
-            << Script{Call([](auto* f) { f->setSelection(-1, 3); }),
-                      Call([](auto* f) { f->setSelection(7, -2); }),
-                      Call([](auto* f) { f->setSelection(1, 2); }),
-                      Call([](auto* f) { f->setSelection(99, 1); })};
-        QTest::newRow("setSelection past either end stops there")
-            << "abcdef" << 2
-            << Script{Call([](auto* f) { f->setSelection(6, -99); }),
-                      Call([](auto* f) { f->setSelection(0, 99); }),
-                      Call([](auto* f) { f->setSelection(6, 0); })};
+        QTest::newRow("setSelection forwards and backwards") << "abcdef" << 0 << Script{Call([](auto* f) { f->setSelection(1, 3); }), Call([](auto* f) { f->setSelection(5, -2); }), Call([](auto* f) { f->setSelection(4, 10); }), Call([](auto* f) { f->setSelection(2, 0); }), shift_right};
+        QTest::newRow("setText, insert, clear") << "abcdef" << 2 << Script{Call([](auto* f) { f->insert(QStringLiteral("XY")); }), Call([](auto* f) { f->setText(QStringLiteral("new")); }), Call([](auto* f) { f->setCursorPosition(1); }), Call([](auto* f) { f->insert(QString()); }), Call([](auto* f) { f->clear(); })};
+        QTest::newRow("selectAll, deselect, del, backspace") << "abcdef" << 2 << Script{Call([](auto* f) { f->selectAll(); }), Call([](auto* f) { f->deselect(); }), Call([](auto* f) { f->del(); }), Call([](auto* f) { f->backspace(); }), Call([](auto* f) { f->setSelection(0, 2); }), Call([](auto* f) { f->del(); })};
+        QTest::newRow("setText to the same text") << "abcdef" << 2 << Script{Call([](auto* f) { f->setText(f->text()); })};
+        QTest::newRow("setCursorPosition past the end is ignored, before the start is 0") << "abcdef" << 2 << Script{Call([](auto* f) { f->setCursorPosition(7); }), Call([](auto* f) { f->setCursorPosition(99); }), Call([](auto* f) { f->setCursorPosition(6); }), Call([](auto* f) { f->setCursorPosition(-1); })};
+        QTest::newRow("setSelection from outside the text is ignored") << "abcdef" << 2 << Script{Call([](auto* f) { f->setSelection(-1, 3); }), Call([](auto* f) { f->setSelection(7, -2); }), Call([](auto* f) { f->setSelection(1, 2); }), Call([](auto* f) { f->setSelection(99, 1); })};
+        QTest::newRow("setSelection past either end stops there") << "abcdef" << 2 << Script{Call([](auto* f) { f->setSelection(6, -99); }), Call([](auto* f) { f->setSelection(0, 99); }), Call([](auto* f) { f->setSelection(6, 0); })};
 
         // Changes of size and font
-        QTest::newRow("narrower with the cursor at the end")
-            << kLong << -1 << Script{Resize(90, FieldHeight()), Resize(kFieldWidth, FieldHeight())};
-        QTest::newRow("narrower with the cursor at the start")
-            << kLong << 0 << Script{Resize(60, FieldHeight()), end, Resize(200, FieldHeight())};
-        QTest::newRow("taller and shorter")
-            << "3.84" << -1 << Script{Resize(kFieldWidth, 40), Resize(kFieldWidth, 16)};
-        QTest::newRow("a larger font")
-            << kWords << 10 << Script{SetPointSize(14), end, SetPointSize(7)};
+        QTest::newRow("narrower with the cursor at the end") << kLong << -1 << Script{Resize(90, FieldHeight()), Resize(kFieldWidth, FieldHeight())};
+        QTest::newRow("narrower with the cursor at the start") << kLong << 0 << Script{Resize(60, FieldHeight()), end, Resize(200, FieldHeight())};
+        QTest::newRow("taller and shorter") << "3.84" << -1 << Script{Resize(kFieldWidth, 40), Resize(kFieldWidth, 16)};
+        QTest::newRow("a larger font") << kWords << 10 << Script{SetPointSize(14), end, SetPointSize(7)};
 
         // Focus
         const Step tab = Key(Qt::Key_Tab), backtab = Key(Qt::Key_Tab, shift);
@@ -660,11 +538,10 @@ private slots:
         QTest::newRow("backtab in selects all") << "some text" << 2 << Script{backtab, backtab};
         QTest::newRow("a click in selects nothing") << "some text" << 2 << Script{tab, Click(30)};
         QTest::newRow("tab out deselects") << "some text" << 2 << Script{shift_right, tab};
-        QTest::newRow("another window keeps the selection")
-            << "some text" << 2 << Script{shift_right, ActivateOtherWindow()};
-        QTest::newRow("a popup keeps the selection")
-            << "some text" << 2 << Script{shift_right, OpenMenu()};
+        QTest::newRow("another window keeps the selection") << "some text" << 2 << Script{shift_right, ActivateOtherWindow()};
+        QTest::newRow("a popup keeps the selection") << "some text" << 2 << Script{shift_right, OpenMenu()};
     }
+    // clang-format on
 
     void behavesAsQLineEdit() {
         QFETCH(QString, text);
@@ -678,6 +555,7 @@ private slots:
     // stretch puts each character at the pixel the whole text would. An
     // input method is told only the text around the cursor then
     // (hugeTextStaysEditable), where QLineEdit tells it all.
+    // clang-format off
     void longTextBehavesAsQLineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
@@ -691,34 +569,20 @@ private slots:
         QTest::newRow("end, home, end") << words << 0 << Script{end, home, end, home};
         QTest::newRow("left from the end") << numbers << -1 << Script(40, left);
         QTest::newRow("right from the start") << numbers << 0 << Script(40, right);
-        QTest::newRow("words from the middle")
-            << words << 10000
-            << Script{Key(Qt::Key_Right, ctrl), Key(Qt::Key_Right, ctrl), Key(Qt::Key_Left, ctrl),
-                      Key(Qt::Key_Left, ctrl | shift)};
-        QTest::newRow("typing and erasing in the middle")
-            << words << 10000 << Script{Type("abc"), Key(Qt::Key_Backspace), Key(Qt::Key_Delete)};
-        QTest::newRow("typing past the right edge in the middle")
-            << words << 10000 << Script{Type("the quick brown fox jumps over")};
-        QTest::newRow("clicks after scrolling")
-            << words << 10000 << Script{Click(5), Click(80), Click(150), Drag(20, 120)};
-        QTest::newRow("far beyond the stretch and back")
-            << numbers << 3000 << Script{Key(Qt::Key_End, shift), Type("x"), home, Click(70)};
-        QTest::newRow("a text growing past the limit")
-            << QStringLiteral("ab ").repeated(1364) << -1 << Script{Type("xyz"), left, Type("q")};
-        QTest::newRow("a text shrinking below the limit")
-            << QStringLiteral("ab ").repeated(1366) << -1 << Script(6, Key(Qt::Key_Backspace));
+        QTest::newRow("words from the middle") << words << 10000 << Script{Key(Qt::Key_Right, ctrl), Key(Qt::Key_Right, ctrl), Key(Qt::Key_Left, ctrl), Key(Qt::Key_Left, ctrl | shift)};
+        QTest::newRow("typing and erasing in the middle") << words << 10000 << Script{Type("abc"), Key(Qt::Key_Backspace), Key(Qt::Key_Delete)};
+        QTest::newRow("typing past the right edge in the middle") << words << 10000 << Script{Type("the quick brown fox jumps over")};
+        QTest::newRow("clicks after scrolling") << words << 10000 << Script{Click(5), Click(80), Click(150), Drag(20, 120)};
+        QTest::newRow("far beyond the stretch and back") << numbers << 3000 << Script{Key(Qt::Key_End, shift), Type("x"), home, Click(70)};
+        QTest::newRow("a text growing past the limit") << QStringLiteral("ab ").repeated(1364) << -1 << Script{Type("xyz"), left, Type("q")};
+        QTest::newRow("a text shrinking below the limit") << QStringLiteral("ab ").repeated(1366) << -1 << Script(6, Key(Qt::Key_Backspace));
         // Tab stops count from the text's start, wherever the stretch begins.
         const QString tabs = QStringLiteral("ab\tcd efg\t").repeated(800);
-        QTest::newRow("tabs") << tabs << 5000
-                              << Script{left, Type("x"), Click(70), end, left, Click(150), home};
-        QTest::newRow("right to left")
-            << u"\u05E9\u05DC\u05D5\u05DD "_qs.repeated(1200) << 3000
-            << Script{left, Type("x"),  Click(40), end,
-                      left, Click(150), home,      Key(Qt::Key_Left, ctrl)};
-        QTest::newRow("a tab after a long run without one")
-            << QStringLiteral("wxyz ").repeated(2000) + "\tab\tc" << -1
-            << Script{left, Click(60), Type("d"), Key(Qt::Key_Left, ctrl), Click(140)};
+        QTest::newRow("tabs") << tabs << 5000 << Script{left, Type("x"), Click(70), end, left, Click(150), home};
+        QTest::newRow("right to left") << u"\u05E9\u05DC\u05D5\u05DD "_qs.repeated(1200) << 3000 << Script{left, Type("x"),  Click(40), end, left, Click(150), home,      Key(Qt::Key_Left, ctrl)};
+        QTest::newRow("a tab after a long run without one") << QStringLiteral("wxyz ").repeated(2000) + "\tab\tc" << -1 << Script{left, Click(60), Type("d"), Key(Qt::Key_Left, ctrl), Click(140)};
     }
+    // clang-format on
 
     void longTextBehavesAsQLineEdit() {
         QFETCH(QString, text);
@@ -743,6 +607,7 @@ private slots:
 
     // Unfocused fields side by side in one window, as the calculator shows
     // them: the same frame, text, selection and scroll.
+    // clang-format off
     void looksAsQLineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
@@ -757,10 +622,10 @@ private slots:
         QTest::newRow("scrolled to a selection at the end") << kLong << -1 << 70 << 5 << true;
         QTest::newRow("disabled") << "3.84" << -1 << 1 << 2 << false;
         QTest::newRow("fallback fonts") << u"東京 क्षि ไทย "_qs + kGrin << -1 << 0 << 0 << true;
-        QTest::newRow("control characters")
-            << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
+        QTest::newRow("control characters") << u"a\tb\u0001c\r\nd\u2028e"_qs << -1 << 0 << 0 << true;
         QTest::newRow("right to left") << u"\u05E9\u05DC\u05D5\u05DD 12"_qs << -1 << 1 << 2 << true;
     }
+    // clang-format on
 
     void looksAsQLineEdit() {
         QFETCH(QString, text);
@@ -798,6 +663,7 @@ private slots:
     }
 
     // The same menu entries, enabled alike, as the field's state changes.
+    // clang-format off
     void contextMenuAsQLineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Script>("script");
@@ -807,9 +673,9 @@ private slots:
         QTest::newRow("a selection") << "abc" << Script{Key(Qt::Key_Left, Qt::ShiftModifier)} << "";
         QTest::newRow("all selected") << "abc" << Script{Key(Qt::Key_A, Qt::ControlModifier)} << "";
         QTest::newRow("after an edit") << "abc" << Script{Type("d")} << "";
-        QTest::newRow("after an undo")
-            << "abc" << Script{Type("d"), Key(Qt::Key_Z, Qt::ControlModifier)} << "";
+        QTest::newRow("after an undo") << "abc" << Script{Type("d"), Key(Qt::Key_Z, Qt::ControlModifier)} << "";
     }
+    // clang-format on
 
     void contextMenuAsQLineEdit() {
         QFETCH(QString, text);
@@ -871,6 +737,7 @@ private slots:
     // Left and Right end a selection at its edge, as X11 desktops do. (The
     // test platform's Windows key bindings make QLineEdit move from the
     // cursor instead, so this is not compared with it.)
+    // clang-format off
     void arrowsEndASelectionAtItsEdge_data() {
         QTest::addColumn<int>("anchor");
         QTest::addColumn<int>("cursor");
@@ -881,6 +748,7 @@ private slots:
         QTest::newRow("left, cursor at the end") << 1 << 4 << int(Qt::Key_Left) << 1;
         QTest::newRow("left, cursor at the start") << 4 << 1 << int(Qt::Key_Left) << 1;
     }
+    // clang-format on
 
     void arrowsEndASelectionAtItsEdge() {
         QFETCH(int, anchor);
@@ -897,14 +765,15 @@ private slots:
     // With a selection, deleting a word deletes the selection alone, as
     // Backspace and Delete do. (Qt 6.4's QLineEdit first extends the
     // selection by a word from the cursor; later Qt versions no longer do.)
+    // clang-format off
     void wordDeletionTakesJustTheSelection_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier);
-        QTest::newRow("ctrl+shift+backspace")
-            << int(Qt::Key_Backspace) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("ctrl+shift+backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("ctrl+delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier);
     }
+    // clang-format on
 
     void wordDeletionTakesJustTheSelection() {
         QFETCH(int, key);
@@ -919,6 +788,7 @@ private slots:
     // Undo and redo take back and bring back the same steps as QLineEdit's,
     // with the same cursor and selection after each (see FieldText for the
     // rule). The rows named U1 to U7 are where the field used to differ.
+    // clang-format off
     void undoSteps_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
@@ -932,81 +802,49 @@ private slots:
         const Step word_backspace = Key(Qt::Key_Backspace, ctrl);
         const Step paste = Key(Qt::Key_V, ctrl), cut = Key(Qt::Key_X, ctrl);
 
-        QTest::newRow("typing is one step")
-            << "" << -1 << Script{Type("abc def"), undo, redo, undo};
-        QTest::newRow("a cursor move splits typing")
-            << "" << -1 << Script{Type("ab"), left, Type("c"), undo, undo, redo, redo};
-        QTest::newRow("backspaces are one step")
-            << "abcdef" << -1 << Script{Type("g"), backspace, backspace, undo, undo, redo, redo};
+        QTest::newRow("typing is one step") << "" << -1 << Script{Type("abc def"), undo, redo, undo};
+        QTest::newRow("a cursor move splits typing") << "" << -1 << Script{Type("ab"), left, Type("c"), undo, undo, redo, redo};
+        QTest::newRow("backspaces are one step") << "abcdef" << -1 << Script{Type("g"), backspace, backspace, undo, undo, redo, redo};
         QTest::newRow("deletes are one step") << "abcdef" << 1 << Script{del, del, undo, redo};
         const Script paste_between_typing{
             SetClipboard("XY"), Type("c"), paste, Type("d"), undo, undo, undo, redo, redo, redo};
         QTest::newRow("a paste is a step of its own") << "ab" << 1 << paste_between_typing;
-        QTest::newRow("typing over a selection brings it back on undo")
-            << "abcdef" << 1 << Script{shift_right, shift_right, Type("XY"), undo, redo};
+        QTest::newRow("typing over a selection brings it back on undo") << "abcdef" << 1 << Script{shift_right, shift_right, Type("XY"), undo, redo};
         const Script paste_over_selection{
             SetClipboard("XY"), shift_right, shift_right, paste, Type("z"), undo, undo, redo, redo};
-        QTest::newRow("a paste over a selection, then typing")
-            << "abcdef" << 1 << paste_over_selection;
-        QTest::newRow("ctrl+a, then typing")
-            << "ab" << -1 << Script{Type("x"), Key(Qt::Key_A, ctrl), Type("y"), undo, undo};
-        QTest::newRow("a double click, then typing")
-            << "alpha beta" << -1 << Script{DoubleClick(45), Type("X"), undo, redo};
-        QTest::newRow("redo puts the cursor one into the next step")
-            << "" << -1 << Script{Type("ab"), home, Type("c"), undo, undo, redo, redo};
-        QTest::newRow("typing after an undo joins what is left of the step")
-            << "ab" << -1 << Script{Type("xx"), backspace, undo, Type("y"), undo};
+        QTest::newRow("a paste over a selection, then typing") << "abcdef" << 1 << paste_over_selection;
+        QTest::newRow("ctrl+a, then typing") << "ab" << -1 << Script{Type("x"), Key(Qt::Key_A, ctrl), Type("y"), undo, undo};
+        QTest::newRow("a double click, then typing") << "alpha beta" << -1 << Script{DoubleClick(45), Type("X"), undo, redo};
+        QTest::newRow("redo puts the cursor one into the next step") << "" << -1 << Script{Type("ab"), home, Type("c"), undo, undo, redo, redo};
+        QTest::newRow("typing after an undo joins what is left of the step") << "ab" << -1 << Script{Type("xx"), backspace, undo, Type("y"), undo};
         const Step no_move = Call([](auto* f) { f->setSelection(0, 0); });
-        QTest::newRow("setSelection does not split typing")
-            << "" << -1 << Script{Type("ab"), no_move, Type("c"), undo};
-        QTest::newRow("a new edit ends redo")
-            << "ab" << -1 << Script{Type("c"), undo, Type("d"), redo, undo};
+        QTest::newRow("setSelection does not split typing") << "" << -1 << Script{Type("ab"), no_move, Type("c"), undo};
+        QTest::newRow("a new edit ends redo") << "ab" << -1 << Script{Type("c"), undo, Type("d"), redo, undo};
         QTest::newRow("nothing to undo") << "abc" << -1 << Script{undo, redo};
 
-        QTest::newRow("U1: undoing ctrl+backspace selects the word again")
-            << "foo bar" << -1 << Script{word_backspace, undo, redo, undo};
-        QTest::newRow("U2: backspace over a selection, then typing, is one step")
-            << "abc" << -1 << Script{Key(Qt::Key_Home, shift), backspace, Type("x"), undo, redo};
-        QTest::newRow("U2: ctrl+x, then typing")
-            << "abc" << 2 << Script{SetClipboard(""), shift_right, cut, Type("x"), undo, redo};
+        QTest::newRow("U1: undoing ctrl+backspace selects the word again") << "foo bar" << -1 << Script{word_backspace, undo, redo, undo};
+        QTest::newRow("U2: backspace over a selection, then typing, is one step") << "abc" << -1 << Script{Key(Qt::Key_Home, shift), backspace, Type("x"), undo, redo};
+        QTest::newRow("U2: ctrl+x, then typing") << "abc" << 2 << Script{SetClipboard(""), shift_right, cut, Type("x"), undo, redo};
         const Step shift_delete = Key(Qt::Key_Delete, shift);
-        QTest::newRow("U2: shift+delete, then typing")
-            << "abc" << 2
-            << Script{SetClipboard(""), shift_right, shift_delete, Type("x"), undo, redo};
-        QTest::newRow("U2: a word deletion, then typing")
-            << "foo bar" << -1 << Script{word_backspace, Type("baz"), undo, redo};
-        QTest::newRow("U2: an input-method commit over a selection")
-            << "abcd" << 1 << Script{shift_right, shift_right, InputMethod("", "X"), undo, redo};
+        QTest::newRow("U2: shift+delete, then typing") << "abc" << 2 << Script{SetClipboard(""), shift_right, shift_delete, Type("x"), undo, redo};
+        QTest::newRow("U2: a word deletion, then typing") << "foo bar" << -1 << Script{word_backspace, Type("baz"), undo, redo};
+        QTest::newRow("U2: an input-method commit over a selection") << "abcd" << 1 << Script{shift_right, shift_right, InputMethod("", "X"), undo, redo};
         const Step select_word = Key(Qt::Key_Left, ctrl | shift);
-        QTest::newRow("U2: a cut, then a drop where the cursor is")
-            << "abc def" << -1 << Script{SetClipboard(""), select_word,     cut,
-                                         Drop(150, "XY"),  AfterDrop(undo), AfterDrop(redo)};
-        QTest::newRow("U3: backspace, then delete, are two steps")
-            << "abcdef" << 3 << Script{backspace, del, undo, undo, redo, redo};
-        QTest::newRow("U4: end at the end does not split typing")
-            << "" << -1 << Script{Type("ab"), end, Type("c"), undo, redo};
-        QTest::newRow("U4: nor does shift+end at the end")
-            << "" << -1 << Script{Type("ab"), Key(Qt::Key_End, shift), Type("c"), undo};
-        QTest::newRow("U4: nor a click on the cursor")
-            << "" << -1 << Script{Type("ab"), Click(150), Type("c"), undo};
+        QTest::newRow("U2: a cut, then a drop where the cursor is") << "abc def" << -1 << Script{SetClipboard(""), select_word,     cut, Drop(150, "XY"),  AfterDrop(undo), AfterDrop(redo)};
+        QTest::newRow("U3: backspace, then delete, are two steps") << "abcdef" << 3 << Script{backspace, del, undo, undo, redo, redo};
+        QTest::newRow("U4: end at the end does not split typing") << "" << -1 << Script{Type("ab"), end, Type("c"), undo, redo};
+        QTest::newRow("U4: nor does shift+end at the end") << "" << -1 << Script{Type("ab"), Key(Qt::Key_End, shift), Type("c"), undo};
+        QTest::newRow("U4: nor a click on the cursor") << "" << -1 << Script{Type("ab"), Click(150), Type("c"), undo};
         const Step insert = Call([](auto* f) { f->insert(QStringLiteral("XY")); });
-        QTest::newRow("U5: insert() joins typing")
-            << "" << -1 << Script{Type("ab"), insert, Type("c"), undo, redo};
-        QTest::newRow("U5: a drop where the cursor is joins typing")
-            << "" << -1
-            << Script{Type("ab"), Drop(150, "XY"), AfterDrop(Type("c")), AfterDrop(undo),
-                      AfterDrop(redo)};
-        QTest::newRow("U5: a drop elsewhere is a step of its own")
-            << "ab" << -1 << Script{Type("c"),       Drop(3, "XY"),   AfterDrop(Type("d")),
-                                    AfterDrop(undo), AfterDrop(undo), AfterDrop(redo)};
-        QTest::newRow("U6: undoing an input-method replacement")
-            << "abcd" << 3 << Script{InputMethod("", "XY", -3, 3), undo, redo};
-        QTest::newRow("U6: undoing a replacement of the whole text")
-            << "abc" << 3 << Script{InputMethod("", "X", -3, 3), undo, redo};
+        QTest::newRow("U5: insert() joins typing") << "" << -1 << Script{Type("ab"), insert, Type("c"), undo, redo};
+        QTest::newRow("U5: a drop where the cursor is joins typing") << "" << -1 << Script{Type("ab"), Drop(150, "XY"), AfterDrop(Type("c")), AfterDrop(undo), AfterDrop(redo)};
+        QTest::newRow("U5: a drop elsewhere is a step of its own") << "ab" << -1 << Script{Type("c"),       Drop(3, "XY"),   AfterDrop(Type("d")), AfterDrop(undo), AfterDrop(undo), AfterDrop(redo)};
+        QTest::newRow("U6: undoing an input-method replacement") << "abcd" << 3 << Script{InputMethod("", "XY", -3, 3), undo, redo};
+        QTest::newRow("U6: undoing a replacement of the whole text") << "abc" << 3 << Script{InputMethod("", "X", -3, 3), undo, redo};
         const Step clear = Call([](auto* f) { f->clear(); });
-        QTest::newRow("U7: clear() can be undone")
-            << "abcdef" << 2 << Script{clear, undo, redo, undo, shift_right, undo};
+        QTest::newRow("U7: clear() can be undone") << "abcdef" << 2 << Script{clear, undo, redo, undo, shift_right, undo};
     }
+    // clang-format on
 
     void undoSteps() {
         QFETCH(QString, text);
@@ -1017,6 +855,7 @@ private slots:
 
     // Keys the field acts on reach it even where the window has a shortcut
     // on them; the keys it has no use for reach the window.
+    // clang-format off
     void windowShortcutsAndTheField_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -1039,6 +878,7 @@ private slots:
         QTest::newRow("f2") << int(Qt::Key_F2) << none << false;
         QTest::newRow("ctrl+q") << int(Qt::Key_Q) << ctrl << false;
     }
+    // clang-format on
 
     void windowShortcutsAndTheField() {
         QFETCH(int, key);
@@ -1173,11 +1013,13 @@ private slots:
 
     // At either end of a huge text the field shows what a QLineEdit holding
     // only the last (or first) few hundred characters shows.
+    // clang-format off
     void hugeTextLooksAsItsEnds_data() {
         QTest::addColumn<bool>("at_end");
         QTest::newRow("end") << true;
         QTest::newRow("start") << false;
     }
+    // clang-format on
 
     void hugeTextLooksAsItsEnds() {
         QFETCH(bool, at_end);

@@ -31,6 +31,7 @@ class TextDirectionTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void edits_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
@@ -39,23 +40,18 @@ private slots:
         QTest::addColumn<bool>("decided");
         QTest::newRow("a letter after digits") << "123" << 3 << 0 << u"\u05D0"_qs << true;
         QTest::newRow("a letter before the deciding one") << "1a" << 0 << 0 << u"\u05D0"_qs << true;
-        QTest::newRow("digits before the deciding letter")
-            << u"1\u05D0"_qs << 1 << 0 << "99" << true;
+        QTest::newRow("digits before the deciding letter") << u"1\u05D0"_qs << 1 << 0 << "99" << true;
         QTest::newRow("a letter after the deciding one") << "a" << 1 << 0 << u"\u05D0"_qs << true;
         QTest::newRow("the deciding letter removed") << u"1a \u05D0"_qs << 1 << 1 << "" << true;
         QTest::newRow("the only letter removed") << "1a2" << 1 << 1 << "" << false;
         QTest::newRow("the deciding letter replaced") << "a" << 0 << 1 << u"\u0645"_qs << true;
-        QTest::newRow("the letter put in an isolate")
-            << u"\u05D0a"_qs << 0 << 0 << u"\u2066"_qs << false;
-        QTest::newRow("an isolate closed before a letter")
-            << u"\u2067\u05D0 a"_qs << 2 << 0 << u"\u2069"_qs << true;
-        QTest::newRow("an isolate's close removed")
-            << u"\u2067\u05D0\u2069a"_qs << 2 << 1 << "" << false;
-        QTest::newRow("the halves of a letter joined")
-            << u"1"_qs + QChar(0xD802) << 2 << 0 << QString(QChar(0xDC00)) << true;
-        QTest::newRow("the halves of a letter parted")
-            << QString::fromUtf16(u"1\U00010800a") << 1 << 1 << "" << true;
+        QTest::newRow("the letter put in an isolate") << u"\u05D0a"_qs << 0 << 0 << u"\u2066"_qs << false;
+        QTest::newRow("an isolate closed before a letter") << u"\u2067\u05D0 a"_qs << 2 << 0 << u"\u2069"_qs << true;
+        QTest::newRow("an isolate's close removed") << u"\u2067\u05D0\u2069a"_qs << 2 << 1 << "" << false;
+        QTest::newRow("the halves of a letter joined") << u"1"_qs + QChar(0xD802) << 2 << 0 << QString(QChar(0xDC00)) << true;
+        QTest::newRow("the halves of a letter parted") << QString::fromUtf16(u"1\U00010800a") << 1 << 1 << "" << true;
     }
+    // clang-format on
 
     void edits() {
         QFETCH(QString, text);

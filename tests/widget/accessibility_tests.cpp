@@ -66,21 +66,21 @@ class AccessibilityTests : public test_support::FormTest {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void controlsHaveTheirRolesAndNames_data() {
         QTest::addColumn<QString>("object");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
         QTest::newRow("the window, by its caption") << "Form1" << QAccessible::Window << "Form1";
         QTest::newRow("first label") << "Label1" << QAccessible::StaticText << "カイジジョウ = ";
-        QTest::newRow("first field, by its label")
-            << "Edit1" << QAccessible::EditableText << "カイジジョウ";
+        QTest::newRow("first field, by its label") << "Edit1" << QAccessible::EditableText << "カイジジョウ";
         QTest::newRow("second label") << "Label2" << QAccessible::StaticText << "ジュウド = ";
-        QTest::newRow("second field, by its label")
-            << "Edit2" << QAccessible::EditableText << "ジュウド";
+        QTest::newRow("second field, by its label") << "Edit2" << QAccessible::EditableText << "ジュウド";
         QTest::newRow("the log") << "Memo1" << QAccessible::EditableText << "計算結果";
         QTest::newRow("Calc") << "CalcButton" << QAccessible::Button << "Calc";
         QTest::newRow("Close") << "Button2" << QAccessible::Button << "Close";
     }
+    // clang-format on
     void controlsHaveTheirRolesAndNames() {
         QFETCH(QString, object);
         QFETCH(QAccessible::Role, role);
@@ -195,6 +195,7 @@ private slots:
     // The log takes a reader's edits as the field does: an end of -1 is the
     // end of the text, and each edit, setting the value too, is one step
     // the user can undo.
+    // clang-format off
     void logEditsThroughTheInterfaceCanBeUndone_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("start");
@@ -206,6 +207,7 @@ private slots:
         QTest::newRow("delete to the end (-1)") << "delete" << 2 << -1 << "" << "ab";
         QTest::newRow("set the value") << "value" << 0 << 0 << "xy" << "xy";
     }
+    // clang-format on
     void logEditsThroughTheInterfaceCanBeUndone() {
         QFETCH(QString, operation);
         QFETCH(int, start);
@@ -290,6 +292,7 @@ private slots:
 
     // A reader's edit is an edit by the user: it lands in the field as one
     // step the user can undo, and tells the window the text changed.
+    // clang-format off
     void fieldEditsThroughTheInterfaceCanBeUndone_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("start");
@@ -305,6 +308,7 @@ private slots:
         QTest::newRow("delete past the end") << "delete" << 2 << 100 << "" << "3." << 2;
         QTest::newRow("set the value") << "value" << 0 << 0 << "12" << "12" << 2;
     }
+    // clang-format on
     void fieldEditsThroughTheInterfaceCanBeUndone() {
         QFETCH(QString, operation);
         QFETCH(int, start);

@@ -7,30 +7,22 @@ class ApplicationTitleTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void titleFromExecutableName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("installed") << "/usr/bin/chisq-calc"
-                                   << "chisq-calc";
-        QTest::newRow("upper case with extension") << "/opt/x/SAMPLE.EXE"
-                                                   << "Sample";
-        QTest::newRow("first dot ends it") << "/tmp/my.tool.exe"
-                                           << "my";
-        QTest::newRow("dot in a folder name") << "/a.b/CALC"
-                                              << "Calc";
-        QTest::newRow("no folder") << "Chisq-Calc"
-                                   << "Chisq-calc";
-        QTest::newRow("first character kept") << "/bin/xYZ"
-                                              << "xyz";
-        QTest::newRow("non-ASCII lowered") << "/bin/ÄÖÜ.bin"
-                                           << "Äöü";
-        QTest::newRow("katakana") << "/bin/カイジ.x"
-                                  << "カイジ";
-        QTest::newRow("hidden file") << "/home/u/.calc"
-                                     << "";
-        QTest::newRow("backslash is a name character here") << "/bin/A\\B"
-                                                            << "A\\b";
+        QTest::newRow("installed") << "/usr/bin/chisq-calc" << "chisq-calc";
+        QTest::newRow("upper case with extension") << "/opt/x/SAMPLE.EXE" << "Sample";
+        QTest::newRow("first dot ends it") << "/tmp/my.tool.exe" << "my";
+        QTest::newRow("dot in a folder name") << "/a.b/CALC" << "Calc";
+        QTest::newRow("no folder") << "Chisq-Calc" << "Chisq-calc";
+        QTest::newRow("first character kept") << "/bin/xYZ" << "xyz";
+        QTest::newRow("non-ASCII lowered") << "/bin/ÄÖÜ.bin" << "Äöü";
+        QTest::newRow("katakana") << "/bin/カイジ.x" << "カイジ";
+        QTest::newRow("hidden file") << "/home/u/.calc" << "";
+        QTest::newRow("backslash is a name character here") << "/bin/A\\B" << "A\\b";
     }
+    // clang-format on
     void titleFromExecutableName() {
         QFETCH(QString, path);
         QFETCH(QString, title);

@@ -19,32 +19,23 @@ class ErrorDisplayTests : public test_support::BoxWatchedTest {
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Sample")); }
 
+    // clang-format off
     void textGetsAFullStopUnlessItEndsAtOrBelowOne_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << "Invalid floating point operation"
-                               << "Invalid floating point operation.";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("parenthesis") << "value (x)"
-                                     << "value (x)";
-        QTest::newRow("exclamation") << "Stop!"
-                                     << "Stop!";
-        QTest::newRow("comma") << "a,"
-                               << "a,";
-        QTest::newRow("space") << "a "
-                               << "a ";
-        QTest::newRow("quote, below the full stop") << "'x'"
-                                                    << "'x'";
-        QTest::newRow("slash") << "a/"
-                               << "a/.";
-        QTest::newRow("katakana") << "カイジジョウ"
-                                  << "カイジジョウ.";
-        QTest::newRow("ideographic full stop") << "値。"
-                                               << "値。.";
-        QTest::newRow("empty") << ""
-                               << "";
+        QTest::newRow("plain") << "Invalid floating point operation" << "Invalid floating point operation.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("parenthesis") << "value (x)" << "value (x)";
+        QTest::newRow("exclamation") << "Stop!" << "Stop!";
+        QTest::newRow("comma") << "a," << "a,";
+        QTest::newRow("space") << "a " << "a ";
+        QTest::newRow("quote, below the full stop") << "'x'" << "'x'";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("katakana") << "カイジジョウ" << "カイジジョウ.";
+        QTest::newRow("ideographic full stop") << "値。" << "値。.";
+        QTest::newRow("empty") << "" << "";
     }
+    // clang-format on
     void textGetsAFullStopUnlessItEndsAtOrBelowOne() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
@@ -74,19 +65,17 @@ private slots:
     // A message quoting a huge or multi-line text: the box shows a short
     // one-paragraph form and fits on the screen; Ctrl+C copies the whole
     // text, with the "." rule applied to the whole message.
+    // clang-format off
     void longMessageIsShownShortAndCopiedWhole_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("full");
         const QString megabyte(1 << 20, u'7');
         const QString lines = QStringLiteral("3.84\n").repeated(1000);
-        QTest::newRow("a megabyte, gets the full stop")
-            << "'" + megabyte + "' is not a valid floating point value"
-            << "'" + megabyte + "' is not a valid floating point value.";
-        QTest::newRow("a megabyte, ends below the full stop") << "(" + megabyte + ")"
-                                                              << "(" + megabyte + ")";
-        QTest::newRow("a thousand lines") << "'" + lines + "' is not a valid integer value"
-                                          << "'" + lines + "' is not a valid integer value.";
+        QTest::newRow("a megabyte, gets the full stop") << "'" + megabyte + "' is not a valid floating point value" << "'" + megabyte + "' is not a valid floating point value.";
+        QTest::newRow("a megabyte, ends below the full stop") << "(" + megabyte + ")" << "(" + megabyte + ")";
+        QTest::newRow("a thousand lines") << "'" + lines + "' is not a valid integer value" << "'" + lines + "' is not a valid integer value.";
     }
+    // clang-format on
     void longMessageIsShownShortAndCopiedWhole() {
         QFETCH(QString, message);
         QFETCH(QString, full);
@@ -111,6 +100,7 @@ private slots:
         QVERIFY(box->copied == rule + "Sample\n" + rule + full + "\n" + rule + "OK   \n" + rule);
     }
 
+    // clang-format off
     void errorsOfTheProgramEndInTheBoxAndGoNoFurther_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("shown");
@@ -118,6 +108,7 @@ private slots:
         QTest::newRow("EInOutError") << 1 << "I/O error 105.";
         QTest::newRow("EConvertError") << 2 << "'' is not a valid integer value.";
     }
+    // clang-format on
     void errorsOfTheProgramEndInTheBoxAndGoNoFurther() {
         QFETCH(int, kind);
         QFETCH(QString, shown);

@@ -73,29 +73,19 @@ private slots:
         QCOMPARE(log->toPlainText(), kPrompt + QStringLiteral("\nnote\n") + line + u'\n' + line);
     }
 
+    // clang-format off
     void failingCalculationShowsTheErrorAndChangesNothing_data() {
         QTest::addColumn<QString>("chi");
         QTest::addColumn<QString>("df");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty fields") << ""
-                                      << ""
-                                      << "'' is not a valid floating point value.";
-        QTest::newRow("decimal comma") << "3,84"
-                                       << "1"
-                                       << "'3,84' is not a valid floating point value.";
-        QTest::newRow("both invalid") << "abc"
-                                      << "x"
-                                      << "'abc' is not a valid floating point value.";
-        QTest::newRow("degrees invalid") << "3.84"
-                                         << "5 "
-                                         << "'5 ' is not a valid integer value.";
-        QTest::newRow("beyond double") << "1e309"
-                                       << "1"
-                                       << "Floating point overflow.";
-        QTest::newRow("markup stays text") << "<b>1</b>"
-                                           << "1"
-                                           << "'<b>1</b>' is not a valid floating point value.";
+        QTest::newRow("empty fields") << "" << "" << "'' is not a valid floating point value.";
+        QTest::newRow("decimal comma") << "3,84" << "1" << "'3,84' is not a valid floating point value.";
+        QTest::newRow("both invalid") << "abc" << "x" << "'abc' is not a valid floating point value.";
+        QTest::newRow("degrees invalid") << "3.84" << "5 " << "'5 ' is not a valid integer value.";
+        QTest::newRow("beyond double") << "1e309" << "1" << "Floating point overflow.";
+        QTest::newRow("markup stays text") << "<b>1</b>" << "1" << "'<b>1</b>' is not a valid floating point value.";
     }
+    // clang-format on
     void failingCalculationShowsTheErrorAndChangesNothing() {
         QFETCH(QString, chi);
         QFETCH(QString, df);

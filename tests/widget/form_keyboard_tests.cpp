@@ -64,12 +64,14 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
+    // clang-format off
     void enterOrSpaceOnTheFocusedCalcButtonCalculates_data() {
         QTest::addColumn<Qt::Key>("key");
         QTest::newRow("Return") << Qt::Key_Return;
         QTest::newRow("Enter") << Qt::Key_Enter;
         QTest::newRow("Space") << Qt::Key_Space;
     }
+    // clang-format on
     void enterOrSpaceOnTheFocusedCalcButtonCalculates() {
         QFETCH(Qt::Key, key);
         FillValidFields();

@@ -50,6 +50,7 @@ private slots:
         QCOMPARE(Form1->frameGeometry(), QRect(192, 114, 696, 480));
     }
 
+    // clang-format off
     void controlsStandWhereTheLayoutPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
@@ -62,6 +63,7 @@ private slots:
         QTest::newRow("Label1") << "Label1" << QRect(128, 56, 0, 0);
         QTest::newRow("Label2") << "Label2" << QRect(144, 88, 0, 0);
     }
+    // clang-format on
     void controlsStandWhereTheLayoutPutsThem() {
         QFETCH(QString, name);
         QFETCH(QRect, rect);

@@ -10,6 +10,7 @@ class LogAppendTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void lineGoesAtTheEnd_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("caret in the middle, no final break") << "ab\ncd" << 1 << "ab\ncd\nL";
         QTest::newRow("only a line break") << "\n" << 0 << "\nL\n";
     }
+    // clang-format on
     void lineGoesAtTheEnd() {
         QFETCH(QString, text);
         QFETCH(int, caret);

@@ -48,6 +48,7 @@ class OddInputTests : public test_support::FormTest {
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Chisq-test")); }
 
+    // clang-format off
     void oddTextFailsAndChangesNothing_data() {
         QTest::addColumn<QString>("chi");
         QTest::addColumn<QString>("df");
@@ -58,47 +59,23 @@ private slots:
             u"1\0"
             u"2",
             3);
-        QTest::newRow("NUL") << nul << "1" << u"'1\uFFFD2"_qs + kFloatError
-                             << "'" + nul + kFloatError;
-        QTest::newRow("tab, bell, DEL")
-            << "3\t.84\a\x7f"
-            << "1" << u"'3\uFFFD.84\uFFFD\uFFFD"_qs + kFloatError << "'3\t.84\a\x7f" + kFloatError;
-        QTest::newRow("line break")
-            << "3.84\r\n5"
-            << "1" << u"'3.84\uFFFD\uFFFD5"_qs + kFloatError << "'3.84\r\n5" + kFloatError;
-        QTest::newRow("C1 control") << u"3.84\u0085"_qs << "1" << u"'3.84\uFFFD"_qs + kFloatError
-                                    << u"'3.84\u0085"_qs + kFloatError;
-        QTest::newRow("full-width digits") << "３.８４"
-                                           << "1"
-                                           << "'３.８４" + kFloatError << "'３.８４" + kFloatError;
-        QTest::newRow("full-width degrees") << "3.84"
-                                            << "１０"
-                                            << "'１０" + kIntegerError << "'１０" + kIntegerError;
-        QTest::newRow("ideographic space")
-            << u"\u30003.84"_qs << "1" << u"'\u30003.84"_qs + kFloatError
-            << u"'\u30003.84"_qs + kFloatError;
+        QTest::newRow("NUL") << nul << "1" << u"'1\uFFFD2"_qs + kFloatError << "'" + nul + kFloatError;
+        QTest::newRow("tab, bell, DEL") << "3\t.84\a\x7f" << "1" << u"'3\uFFFD.84\uFFFD\uFFFD"_qs + kFloatError << "'3\t.84\a\x7f" + kFloatError;
+        QTest::newRow("line break") << "3.84\r\n5" << "1" << u"'3.84\uFFFD\uFFFD5"_qs + kFloatError << "'3.84\r\n5" + kFloatError;
+        QTest::newRow("C1 control") << u"3.84\u0085"_qs << "1" << u"'3.84\uFFFD"_qs + kFloatError << u"'3.84\u0085"_qs + kFloatError;
+        QTest::newRow("full-width digits") << "３.８４" << "1" << "'３.８４" + kFloatError << "'３.８４" + kFloatError;
+        QTest::newRow("full-width degrees") << "3.84" << "１０" << "'１０" + kIntegerError << "'１０" + kIntegerError;
+        QTest::newRow("ideographic space") << u"\u30003.84"_qs << "1" << u"'\u30003.84"_qs + kFloatError << u"'\u30003.84"_qs + kFloatError;
         // Right-to-left text must not turn the message around: it reads
         // left to right, an override shows as the replacement character.
-        QTest::newRow("right-to-left mark")
-            << u"\u200F3.84"_qs << "1" << u"\u200E'\u200F3.84"_qs + kFloatError
-            << u"'\u200F3.84"_qs + kFloatError;
-        QTest::newRow("Hebrew digits and letters")
-            << u"3.84 שלוש"_qs << "1" << u"\u200E'3.84 שלוש"_qs + kFloatError
-            << u"'3.84 שלוש"_qs + kFloatError;
-        QTest::newRow("right-to-left override")
-            << u"\u202E3.84"_qs << "1" << u"'\uFFFD3.84"_qs + kFloatError
-            << u"'\u202E3.84"_qs + kFloatError;
-        QTest::newRow("left-to-right mark in degrees")
-            << "3.84" << u"\u200E1"_qs << u"'\u200E1"_qs + kIntegerError
-            << u"'\u200E1"_qs + kIntegerError;
-        QTest::newRow("emoji") << "😀"
-                               << "1"
-                               << "'😀" + kFloatError << "'😀" + kFloatError;
-        QTest::newRow("emoji sequence in degrees")
-            << "3.84"
-            << "👨‍👩‍👧3"
-            << "'👨‍👩‍👧3" + kIntegerError << "'👨‍👩‍👧3" + kIntegerError;
+        QTest::newRow("right-to-left mark") << u"\u200F3.84"_qs << "1" << u"\u200E'\u200F3.84"_qs + kFloatError << u"'\u200F3.84"_qs + kFloatError;
+        QTest::newRow("Hebrew digits and letters") << u"3.84 שלוש"_qs << "1" << u"\u200E'3.84 שלוש"_qs + kFloatError << u"'3.84 שלוש"_qs + kFloatError;
+        QTest::newRow("right-to-left override") << u"\u202E3.84"_qs << "1" << u"'\uFFFD3.84"_qs + kFloatError << u"'\u202E3.84"_qs + kFloatError;
+        QTest::newRow("left-to-right mark in degrees") << "3.84" << u"\u200E1"_qs << u"'\u200E1"_qs + kIntegerError << u"'\u200E1"_qs + kIntegerError;
+        QTest::newRow("emoji") << "😀" << "1" << "'😀" + kFloatError << "'😀" + kFloatError;
+        QTest::newRow("emoji sequence in degrees") << "3.84" << "👨‍👩‍👧3" << "'👨‍👩‍👧3" + kIntegerError << "'👨‍👩‍👧3" + kIntegerError;
     }
+    // clang-format on
     void oddTextFailsAndChangesNothing() {
         QFETCH(QString, chi);
         QFETCH(QString, df);
@@ -123,6 +100,7 @@ private slots:
 
     // The field holds what the paste left in it (see fieldTakesAPastedMegabyte);
     // the message quotes all of that.
+    // clang-format off
     void hugePasteFailsPromptlyAndChangesNothing_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("piece");
@@ -130,6 +108,7 @@ private slots:
         QTest::newRow("lines into the value") << 1 << "カイ 3.84\n";
         QTest::newRow("digits into the degrees") << 2 << "1";
     }
+    // clang-format on
     void hugePasteFailsPromptlyAndChangesNothing() {
         QFETCH(int, field);
         QFETCH(QString, piece);

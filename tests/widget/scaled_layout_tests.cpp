@@ -18,6 +18,7 @@ class ScaledLayoutTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void scalingRoundsHalvesAwayFromZero_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("text_height");
@@ -32,6 +33,7 @@ private slots:
         QTest::newRow("no font: height 0") << 449 << 0 << 449;
         QTest::newRow("no font: height -1") << 75 << -1 << 75;
     }
+    // clang-format on
     void scalingRoundsHalvesAwayFromZero() {
         QFETCH(int, value);
         QFETCH(int, text_height);

@@ -64,6 +64,7 @@ private slots:
         QCOMPARE(Announcement()->line(), kLine);
     }
 
+    // clang-format off
     void logTextEventsCarryLineFeeds_data() {
         QTest::addColumn<QAccessible::Event>("type");
         QTest::addColumn<QString>("removed");
@@ -71,17 +72,12 @@ private slots:
         QTest::addColumn<QString>("removed_told");
         QTest::addColumn<QString>("inserted_told");
         const QString paragraph(QChar::ParagraphSeparator);
-        QTest::newRow("inserted line") << QAccessible::TextInserted << QString()
-                                       << kLine + paragraph << QString() << kLine + u'\n';
-        QTest::newRow("line break and no-break space")
-            << QAccessible::TextInserted << QString() << QStringLiteral("a\u2028b\u00a0c\u2029")
-            << QString() << QStringLiteral("a\nb c\n");
-        QTest::newRow("removed") << QAccessible::TextRemoved << QStringLiteral("x\u2029y")
-                                 << QString() << QStringLiteral("x\ny") << QString();
-        QTest::newRow("replaced") << QAccessible::TextUpdated << QStringLiteral("\u2029")
-                                  << QStringLiteral("z\u2029") << QStringLiteral("\n")
-                                  << QStringLiteral("z\n");
+        QTest::newRow("inserted line") << QAccessible::TextInserted << QString() << kLine + paragraph << QString() << kLine + u'\n';
+        QTest::newRow("line break and no-break space") << QAccessible::TextInserted << QString() << QStringLiteral("a\u2028b\u00a0c\u2029") << QString() << QStringLiteral("a\nb c\n");
+        QTest::newRow("removed") << QAccessible::TextRemoved << QStringLiteral("x\u2029y") << QString() << QStringLiteral("x\ny") << QString();
+        QTest::newRow("replaced") << QAccessible::TextUpdated << QStringLiteral("\u2029") << QStringLiteral("z\u2029") << QStringLiteral("\n") << QStringLiteral("z\n");
     }
+    // clang-format on
     void logTextEventsCarryLineFeeds() {
         QFETCH(QAccessible::Event, type);
         QFETCH(QString, removed);

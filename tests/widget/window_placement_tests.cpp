@@ -22,24 +22,23 @@ class WindowPlacementTests : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void frameFitsTheArea_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("frame");
         QTest::newRow("fits") << QRect(0, 0, 1024, 768) << kDesigned;
         QTest::newRow("fits exactly") << QRect(192, 114, 696, 480) << kDesigned;
         QTest::newRow("panels around, still fits") << QRect(48, 24, 976, 744) << kDesigned;
-        QTest::newRow("800 x 600: right edge")
-            << QRect(0, 0, 800, 600) << QRect(104, 114, 696, 480);
-        QTest::newRow("bottom edge, panel on top")
-            << QRect(0, 32, 1024, 536) << QRect(192, 88, 696, 480);
-        QTest::newRow("area right of the place")
-            << QRect(300, 200, 800, 600) << QRect(300, 200, 696, 480);
+        QTest::newRow("800 x 600: right edge") << QRect(0, 0, 800, 600) << QRect(104, 114, 696, 480);
+        QTest::newRow("bottom edge, panel on top") << QRect(0, 32, 1024, 536) << QRect(192, 88, 696, 480);
+        QTest::newRow("area right of the place") << QRect(300, 200, 800, 600) << QRect(300, 200, 696, 480);
         // QT_SCALE_FACTOR=2 on 1280 x 1024: 640 x 512 logical pixels.
         QTest::newRow("narrower only") << QRect(0, 0, 640, 512) << QRect(0, 32, 640, 480);
         QTest::newRow("smaller both ways") << QRect(0, 0, 640, 400) << QRect(0, 0, 640, 400);
         QTest::newRow("smaller, offset") << QRect(10, 20, 300, 200) << QRect(10, 20, 300, 200);
         QTest::newRow("no screen") << QRect() << kDesigned;
     }
+    // clang-format on
     void frameFitsTheArea() {
         QFETCH(QRect, available);
         QFETCH(QRect, frame);
