@@ -21,7 +21,8 @@ namespace {
         chisq::DEIntegrate(0.0, 3.841459, nullptr, count_limit);
         std::_Exit(kReturned);
     } catch (const rt::EInOutError& e) {
-        std::_Exit(e.Code() == 105 && e.Message() == "I/O error 105" ? kInOutError105 : kOtherError);
+        std::_Exit(e.Code() == 105 && e.Message() == "I/O error 105" ? kInOutError105
+                                                                     : kOtherError);
     } catch (...) {
         std::_Exit(kOtherError);
     }

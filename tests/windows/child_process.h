@@ -8,9 +8,9 @@
 namespace wintest {
 
 enum class ChildOutput {
-    kPipe,          // standard output and error into pipes the parent reads
-    kNoHandles,     // no standard handles and no console, as a window program
-    kReadOnlyNul,   // standard output the NUL device, opened read-only
+    kPipe,         // standard output and error into pipes the parent reads
+    kNoHandles,    // no standard handles and no console, as a window program
+    kReadOnlyNul,  // standard output the NUL device, opened read-only
 };
 
 struct ChildResult {
