@@ -18,6 +18,12 @@ export UBSAN_OPTIONS ?= print_stacktrace=1
 # the program ends through exit() from inside a calculation.
 LSAN_SUPPRESSIONS := leak:__newlocale leak:__argz_add_sep leak:libfontconfig.so
 
+# The Windows programs, cross-built with mingw-w64 (cmake/mingw-w64-*.cmake):
+# x86_64, whose tests run under Wine, and i686, built only (this machine kind
+# cannot run 32-bit programs).
+WINDOWS_DIR ?= build-windows
+WINDOWS_I686_DIR ?= build-windows-i686
+
 # libFuzzer targets, built with clang; `make test` runs each for a few
 # seconds on its committed corpus, `make fuzz` for FUZZ_SECONDS each on a
 # corpus kept in the build directory between campaigns.
@@ -31,6 +37,7 @@ FUZZ_ASAN_OPTIONS := detect_leaks=1
 
 .PHONY: run test build build-all package deps-run deps-test deps-package bench fuzz clean
 .PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
+.PHONY: windows deps-windows test-windows build-windows-tests
 
 run: deps-run build
 	@scripts/run-window.sh $(BUILD_DIR)/window/chisq-calc
@@ -39,6 +46,7 @@ test: deps-test build-all
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitized
 	$(MAKE) --no-print-directory fuzz-smoke
+	$(MAKE) --no-print-directory test-windows
 
 # The end-to-end and package tests drive the real program from outside and
 # are left out here, by their labels.
@@ -96,6 +104,32 @@ package: deps-package
 	cd $(PACKAGE_DIR) && cpack
 	cp $(PACKAGE_DIR)/chisq-calc_*_amd64.deb .
 
+# chisq-calc.exe and chisq-lines.exe for x86_64 and the zip with them, the
+# README and the licence; then the same for i686. A build directory keeps
+# its choice of BUILD_TESTING, as for `make build`.
+windows: deps-windows
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  $(if $(wildcard $(WINDOWS_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	cmake --build $(WINDOWS_DIR) --target windows-zip
+	cmake -S . -B $(WINDOWS_I686_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF
+	cmake --build $(WINDOWS_I686_DIR) -j $(JOBS)
+	cmake --build $(WINDOWS_I686_DIR) --target windows-zip
+
+# The x86_64 programs with their tests, run under Wine (label windows).
+test-windows: build-windows-tests
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS) -L windows
+
+build-windows-tests:
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+deps-windows:
+	@scripts/install-deps.sh windows
+
 deps-run:
 	@scripts/install-deps.sh run
 
@@ -117,4 +151,5 @@ bench: deps-test
 	python3 tests/e2e/drive_window.py --program $(BUILD_DIR)/window/chisq-calc measure_paste 3
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb \
+	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR)

@@ -11,7 +11,6 @@
 // disposition it was started with, so by default the signal ends it; when the
 // signal is ignored, the failed write ends it with status 1 and no message.
 #include <cerrno>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "runtime/program_end.h"
 #include "runtime/start_up.h"
 #include "lines/command_line.h"
+#include "lines/platform_streams.h"
 #include "lines/result_output.h"
 #include "lines/stream_answers.h"
 #include "lines/tool_messages.h"
@@ -49,7 +49,7 @@ void CloseOutputOnHalt() {
 // Answers one input; false when it could not be read.
 bool AnswerInput(const std::string& name, bool visible_controls) {
     const bool standard_input = name == "-";
-    const int fd = standard_input ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = standard_input ? STDIN_FILENO : lines::OpenInputFile(name);
     if (fd < 0) {
         lines::ReportInputError(name, errno);
         return false;
@@ -65,7 +65,7 @@ bool AnswerInput(const std::string& name, bool visible_controls) {
 }
 
 int AnswerInputs(const std::vector<std::string>& names) {
-    const bool visible_controls = isatty(STDOUT_FILENO) == 1;
+    const bool visible_controls = lines::IsTerminal(STDOUT_FILENO);
     bool all_read = true;
     for (const std::string& name : names) {
         all_read = AnswerInput(name, visible_controls) && all_read;
@@ -79,6 +79,7 @@ int AnswerInputs(const std::vector<std::string>& names) {
 
 int main(int argc, char** argv) {
     rt::StartUp();
+    lines::PrepareStandardStreams();
     rt::SetHaltHandler(&CloseOutputOnHalt);
 
     const lines::CommandLine command = lines::ParseCommandLine(argc, argv);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "lines/platform_streams.h"
+
 namespace lines {
 
 bool ResultOutput::Failed(int error_number) {
@@ -15,7 +17,7 @@ bool ResultOutput::Write(std::string_view bytes) {
     if (error_ != 0 || closed_) return false;
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::ferror(stdout)) {
-        return Failed(errno);
+        return Failed(WriteErrorNumber());
     }
     return true;
 }
@@ -29,12 +31,12 @@ bool ResultOutput::Close() {
     closed_ = true;
     if (error_ != 0) return false;
     errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Failed(errno);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Failed(WriteErrorNumber());
     // Closing the descriptor reports errors that only show then (on some
     // file systems). An already closed one, with nothing left to write, lost
     // nothing: that is what EBADF means here after the flush succeeded.
     errno = 0;
-    if (std::fclose(stdout) != 0 && errno != EBADF) return Failed(errno);
+    if (std::fclose(stdout) != 0 && errno != EBADF) return Failed(WriteErrorNumber());
     return true;
 }
 

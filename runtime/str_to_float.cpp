@@ -1,10 +1,8 @@
 #include "runtime/str_to_float.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "runtime/exceptions.h"
@@ -20,11 +18,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError::NotValid(text, "floating point");
 }
 
-// Reads a plain decimal "DIGITSeEXP" in the C locale, correctly rounded to
-// the extended format, whatever locale the rest of the program runs in.
+// Reads a plain decimal "DIGITSeEXP", correctly rounded to the extended
+// format. The text has no radix character and no grouping, so the C
+// library's locale cannot change how it reads.
 long double ParseCanonical(const std::string& canonical) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtold_l(canonical.c_str(), nullptr, c_locale);
+    return std::strtold(canonical.c_str(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # Installs the Debian packages the project needs that are not there yet.
 #   scripts/install-deps.sh run      what building and running the window needs
 #   scripts/install-deps.sh package  that, plus what building the .deb needs
+#   scripts/install-deps.sh windows  what cross-building for Windows needs
 #   scripts/install-deps.sh test     all of that, plus what the test suites need
 set -euo pipefail
 
@@ -14,6 +15,15 @@ run_packages=(
 package_packages=(
   dpkg-dev file
 )
+# The mingw-w64 cross compilers (posix threads) for x86_64 and i686, and
+# Wine, which runs the x86_64 programs in the tests. libgtest-dev brings the
+# GoogleTest sources the Windows tests are built from.
+windows_packages=(
+  cmake make
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  wine wine64
+  libgtest-dev
+)
 test_packages=(
   libgtest-dev libbenchmark-dev libboost-math-dev
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
@@ -23,12 +33,13 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi
 )
 
-packages=("${run_packages[@]}")
 case "${1:-run}" in
-  run) ;;
-  package) packages+=("${package_packages[@]}") ;;
-  test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  windows) packages=("${windows_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
+                  "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|windows|test]" >&2; exit 2 ;;
 esac
 
 missing=()

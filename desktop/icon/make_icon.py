@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the calculator's icon: the window's 32 x 32 icon chisq-calc.png and
 the menu's icons hicolor/NxN/apps/chisq-calc.png in the other sizes desktops
-use.
+use, and the Windows build's icon file windows/resources/chisq-calc.ico with
+the same pictures.
 
 The picture: a chi-square density curve on a card, the area under it up to
 the 95 % point shaded, the tail left open. At 32 pixels it is placed pixel
@@ -173,12 +174,62 @@ def png_rgba(rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+ICO_SIZES = (16, 24, 32, 48, 256)
+
+
+def dib(rows):
+    """An icon image as Windows stores it below 256 pixels: a 32-bit BGRA
+    bitmap, bottom row first, then the 1-bit AND mask (all zero: the alpha
+    channel says what is transparent)."""
+    size = len(rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b""
+    for row in reversed(rows):
+        pixels += b"".join(bytes((row[i + 2], row[i + 1], row[i], row[i + 3]))
+                           for i in range(0, len(row), 4))
+    mask_row = ((size + 31) // 32) * 4
+    return header + pixels + b"\x00" * (mask_row * size)
+
+
+def ico(images):
+    """An .ico file of (size, data) pairs; a size of 256 is written as 0."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries = body = b""
+    for size, data in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        body += data
+        offset += len(data)
+    return directory + entries + body
+
+
+def palette_rows(pixels):
+    """The 16-colour drawing as RGBA rows, index 0 transparent."""
+    return [b"".join(bytes(PALETTE[i]) + (b"\x00" if i == TRANSPARENT else b"\xff") for i in row)
+            for row in pixels]
+
+
+def windows_icon():
+    """The 32-pixel image is the window's 16-colour drawing, as on Linux; the
+    256-pixel one is stored as PNG, as Windows Vista and later read it."""
+    images = []
+    for size in ICO_SIZES:
+        if size == SIZE:
+            images.append((size, dib(palette_rows(draw()))))
+        elif size == 256:
+            images.append((size, png_rgba(render(size))))
+        else:
+            images.append((size, dib(render(size))))
+    return ico(images)
+
+
 def icons():
     """Every file this script writes, by its path beside the script."""
     files = {"chisq-calc.png": png(draw())}
     for size in SMOOTH_SIZES:
         path = os.path.join("hicolor", "%dx%d" % (size, size), "apps", "chisq-calc.png")
         files[path] = png_rgba(render(size))
+    files[os.path.join("..", "..", "windows", "resources", "chisq-calc.ico")] = windows_icon()
     return files
 
 

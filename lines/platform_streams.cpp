@@ -1,0 +1,17 @@
+#include "lines/platform_streams.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace lines {
+
+void PrepareStandardStreams() {}
+
+bool IsTerminal(int fd) { return isatty(fd) == 1; }
+
+int OpenInputFile(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
+
+int WriteErrorNumber() { return errno; }
+
+}  // namespace lines
