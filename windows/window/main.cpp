@@ -3,12 +3,17 @@
 #include <windows.h>
 
 #include "runtime/program_end.h"
+#include "runtime/standard_streams.h"
 #include "runtime/start_up.h"
 #include "windows/window/dialog_keys.h"
 #include "windows/window/main_window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command_line*/,
                     int show_command) {
+    // A window program started without a console has no standard handles:
+    // the NUL device stands in, read-only for standard output, so that the
+    // iteration-limit message still finds no usable standard output.
+    rt::OpenClosedStandardStreams();
     rt::StartUp();
     window::CreateForm1(instance);
     // The iteration-limit failure ends the program from inside a

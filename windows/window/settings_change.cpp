@@ -1,6 +1,6 @@
 #include "windows/window/settings_change.h"
 
-#include "runtime/decimal_separator.h"
+#include "windows/runtime/locale_settings.h"
 
 namespace window {
 
@@ -9,6 +9,6 @@ bool AnnouncesSettingsChange(UINT message) {
     return message == WM_WININICHANGE || (taskbar_created != 0 && message == taskbar_created);
 }
 
-void FollowSettingsChange() { rt::ReadDecimalSeparatorFromLocale(); }
+void FollowSettingsChange() { rt::ReReadLocaleSettings(); }
 
 }  // namespace window
