@@ -10,7 +10,8 @@ namespace window {
 
 // Shows `message` (UTF-8) under the "." rule and returns once the user
 // pressed OK. The window is disabled while the box is up; the focus then
-// goes back to the control that held it before.
+// goes back to the control that held it before. A long message shows
+// shortened (shown_message.h); Ctrl+C in the box copies it whole.
 void ShowErrorBox(const std::string& message);
 
 // Whether an error box is up: the window's close request waits for its OK.

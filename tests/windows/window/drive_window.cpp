@@ -144,12 +144,19 @@ void Type(const std::wstring& text) {
 }
 
 void ClickAt(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendKeys({inputs[0], inputs[1]});
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendKeys({inputs[0]});
+    SendKeys({inputs[1]});
+    SendKeys({inputs[2]});
 }
 
 // --- the program -------------------------------------------------------------
@@ -408,6 +415,30 @@ struct Programs {
     std::wstring workdir;
 };
 
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Ctrl+C in the box copies caption, the whole message and the button.
+void CheckBoxCopies(const std::wstring& message) {
+    const std::wstring rule = L"---------------------------\r\n";
+    const std::wstring expected =
+        rule + Title() + L"\r\n" + rule + message + L"\r\n" + rule + L"OK   \r\n" + rule;
+    Key('C', {VK_CONTROL});
+    try {
+        WaitFor("the box's text on the clipboard", [&] { return ClipboardText() == expected; });
+    } catch (const Failure&) {
+        throw Failure("Ctrl+C in the box copied " + Shown(ClipboardText()));
+    }
+}
+
 // --- scenarios ---------------------------------------------------------------
 // Client-area rectangle of a control.
 RECT ClientRect(HWND form, HWND control) {
@@ -567,6 +598,8 @@ void ScenarioErrorBox(const Programs& programs) {
     SetText(calc.edit1, L"カイ");
     SetText(calc.edit2, L"1");
     Press(calc.calc_button);
+    calc.ErrorBox();
+    CheckBoxCopies(NotValid(L"カイ", L"floating point"));
     CheckErrorBoxAndPressOk(calc, NotValid(L"カイ", L"floating point"));
     // The focus is back on "Calc": Space runs the calculation once more.
     calc.WaitFocus(calc.calc_button, "Calc after OK");
@@ -598,15 +631,22 @@ void CheckEndsQuietly(Calculator& calc) {
 }
 
 void CloseByTitleBar(Calculator& calc) {
+    // The close box is where the window itself says it is: the point of
+    // the caption row, from the right, that it reports as HTCLOSE.
     RECT frame;
     GetWindowRect(calc.form, &frame);
-    // The close box is the caption's last button.
-    const int border = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
-    const int caption_top = frame.top + GetSystemMetrics(SM_CYFRAME) +
-                            GetSystemMetrics(SM_CXPADDEDBORDER);
+    POINT close_box = {-1, -1};
+    for (int y = frame.top; y < frame.top + 40 && close_box.x < 0; ++y) {
+        for (int x = frame.right - 1; x > frame.right - 80; --x) {
+            if (Send(calc.form, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                close_box = {x - 4, y + 4};
+                break;
+            }
+        }
+    }
+    Check(close_box.x >= 0, "the window has no close box");
     calc.Activate();
-    ClickAt({frame.right - border - GetSystemMetrics(SM_CXSIZE) / 2,
-             caption_top + GetSystemMetrics(SM_CYCAPTION) / 2});
+    ClickAt(close_box);
 }
 
 void ShowErrorBox(Calculator& calc) {
@@ -773,7 +813,27 @@ void ScenarioLongTexts(const Programs& programs) {
           "Edit1 holds " + std::to_string(TextOf(calc.edit1).size()) + " characters");
     SetText(calc.edit2, L"1");
     Press(calc.calc_button);
-    CheckErrorBoxAndPressOk(calc, NotValid(long_text, L"floating point"));
+    // The box shows the message's two ends and fits on the screen with its
+    // OK button; Ctrl+C copies it whole.
+    const std::wstring message = NotValid(long_text, L"floating point");
+    HWND box = calc.ErrorBox();
+    const std::wstring shown = ReadBox(box).text;
+    // Lines break where the box would not wrap; without them, the two ends
+    // and how much is left out between.
+    std::wstring unbroken = shown;
+    std::erase(unbroken, L'\n');
+    const std::wstring expected_unbroken = message.substr(0, 150) + L" …(" +
+                                           std::to_wstring(message.size() - 300) +
+                                           L" characters left out)… " +
+                                           message.substr(message.size() - 150);
+    Check(unbroken == expected_unbroken, "the box shows " + Shown(shown));
+    RECT rect;
+    GetWindowRect(box, &rect);
+    Check(rect.left >= 0 && rect.top >= 0 && rect.right <= GetSystemMetrics(SM_CXSCREEN) &&
+              rect.bottom <= GetSystemMetrics(SM_CYSCREEN),
+          "the box at " + Describe(rect) + " is larger than the screen");
+    CheckBoxCopies(message);
+    CheckErrorBoxAndPressOk(calc, shown);
 
     // So does the log; a line goes after text without a final line break,
     // the caret after it and the view scrolled to it.
