@@ -7,7 +7,7 @@
 //   drive_window.exe --program chisq-calc.exe
 //                    [--low-count-limit-program ...] [--settings-seam-program ...]
 //                    SCENARIO
-//   drive_window.exe --program chisq-calc.exe measure_paste [RUNS]
+//   drive_window.exe --program chisq-calc.exe measure_paste [RUNS [KIB...]]
 //
 // Prints "passed: SCENARIO" and exits 0, or prints what failed and exits 1.
 #include <windows.h>
@@ -900,12 +900,13 @@ void ScenarioShowCommands(const Programs& programs) {
     CheckEndsQuietly(calc);
 }
 
-// Ctrl+V of 1 and 16 MB of digits into the chi-square field, "Calc", the
-// error box up: the wall time from the paste to the box, median of `runs`.
-void MeasurePaste(const Programs& programs, int runs) {
-    for (int megabytes : {1, 16}) {
-        const std::wstring text(static_cast<std::size_t>(megabytes) << 20, L'9');
-        std::vector<double> times;
+// A paste (WM_PASTE, as Ctrl+V does) of `sizes` KiB of digits into the
+// chi-square field, "Calc", the error box up: the wall time from the paste
+// to the box, median of `runs`.
+void MeasurePaste(const Programs& programs, int runs, const std::vector<int>& sizes) {
+    for (int kibibytes : sizes) {
+        const std::wstring text(static_cast<std::size_t>(kibibytes) << 10, L'9');
+        std::vector<double> times, paste_times;
         for (int run = 0; run < runs; ++run) {
             Check(OpenClipboard(nullptr), "cannot open the clipboard");
             EmptyClipboard();
@@ -919,11 +920,17 @@ void MeasurePaste(const Programs& programs, int runs) {
             SetText(calc.edit2, L"1");
             const auto begin = std::chrono::steady_clock::now();
             PostMessageW(calc.edit1, WM_PASTE, 0, 0);
+            WaitUntil<bool>(
+                "the paste",
+                [&] { return static_cast<std::size_t>(Send(calc.edit1, WM_GETTEXTLENGTH)) == text.size(); },
+                std::chrono::minutes(30));
+            const auto pasted = std::chrono::steady_clock::now();
             Press(calc.calc_button);
-            HWND box = calc.ErrorBox();
-            times.push_back(std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - begin)
-                                .count());
+            HWND box = WaitUntil<HWND>("the error box", [&] { return calc.FindBox(); },
+                                       std::chrono::minutes(30));
+            const auto shown = std::chrono::steady_clock::now();
+            times.push_back(std::chrono::duration<double, std::milli>(shown - begin).count());
+            paste_times.push_back(std::chrono::duration<double, std::milli>(pasted - begin).count());
             Check(TextOf(calc.edit1).size() == text.size(), "the paste did not arrive whole");
             Press(GetDlgItem(box, IDOK));
             calc.WaitBoxGone();
@@ -931,8 +938,11 @@ void MeasurePaste(const Programs& programs, int runs) {
             CheckEndsQuietly(calc);
         }
         std::sort(times.begin(), times.end());
-        std::printf("%2d MB: paste to box %6.0f ms median (%.0f-%.0f) over %d runs\n", megabytes,
-                    times[times.size() / 2], times.front(), times.back(), runs);
+        std::sort(paste_times.begin(), paste_times.end());
+        std::printf("%6d KiB: paste to box %8.0f ms median (%.0f-%.0f), of which the paste "
+                    "%8.0f ms, over %d runs\n",
+                    kibibytes, times[times.size() / 2], times.front(), times.back(),
+                    paste_times[paste_times.size() / 2], runs);
     }
 }
 
@@ -1007,7 +1017,11 @@ int wmain(int argc, wchar_t** argv) {
     int status = 0;
     try {
         if (scenario == "measure_paste") {
-            MeasurePaste(programs, rest.size() > 1 ? std::stoi(rest[1]) : 5);
+            // measure_paste [RUNS [KIB...]]: 5 runs of 1 and 16 MiB by default.
+            std::vector<int> sizes;
+            for (std::size_t i = 2; i < rest.size(); ++i) sizes.push_back(std::stoi(rest[i]));
+            if (sizes.empty()) sizes = {1024, 16384};
+            MeasurePaste(programs, rest.size() > 1 ? std::stoi(rest[1]) : 5, sizes);
         } else if (const auto found = Scenarios().find(scenario); found != Scenarios().end()) {
             found->second(programs);
             std::printf("passed: %s\n", scenario.c_str());
