@@ -415,6 +415,16 @@ struct Programs {
     std::wstring workdir;
 };
 
+void PutOnClipboard(const std::wstring& text) {
+    Check(OpenClipboard(nullptr), "cannot open the clipboard");
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
 std::wstring ClipboardText() {
     std::wstring text;
     if (!OpenClipboard(nullptr)) return text;
@@ -805,12 +815,17 @@ void ScenarioApplicationTitle(const Programs& programs) {
 
 void ScenarioLongTexts(const Programs& programs) {
     Calculator calc(programs.program);
-    // A field takes more than the 30,000 characters an edit control takes
-    // by default, and the command gets all of it.
-    const std::wstring long_text(100000, L'x');
-    SetText(calc.edit1, long_text);
-    Check(TextOf(calc.edit1) == long_text,
-          "Edit1 holds " + std::to_string(TextOf(calc.edit1).size()) + " characters");
+    // A paste into a field takes more than the 30,000 characters an edit
+    // control takes by default, and the command gets all of it.
+    const std::wstring long_text(40000, L'x');
+    PutOnClipboard(long_text);
+    PostMessageW(calc.edit1, WM_PASTE, 0, 0);
+    try {
+        WaitFor("the paste", [&] { return TextOf(calc.edit1) == long_text; });
+    } catch (const Failure&) {
+        throw Failure("Edit1 holds " + std::to_string(TextOf(calc.edit1).size()) +
+                      " characters after the paste");
+    }
     SetText(calc.edit2, L"1");
     Press(calc.calc_button);
     // The box shows the message's two ends and fits on the screen with its
@@ -908,13 +923,7 @@ void MeasurePaste(const Programs& programs, int runs, const std::vector<int>& si
         const std::wstring text(static_cast<std::size_t>(kibibytes) << 10, L'9');
         std::vector<double> times, paste_times;
         for (int run = 0; run < runs; ++run) {
-            Check(OpenClipboard(nullptr), "cannot open the clipboard");
-            EmptyClipboard();
-            HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-            std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-            GlobalUnlock(memory);
-            SetClipboardData(CF_UNICODETEXT, memory);
-            CloseClipboard();
+            PutOnClipboard(text);
 
             Calculator calc(programs.program);
             SetText(calc.edit2, L"1");
