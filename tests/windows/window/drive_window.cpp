@@ -915,6 +915,66 @@ void ScenarioShowCommands(const Programs& programs) {
     CheckEndsQuietly(calc);
 }
 
+// The screen's resolution for programs started from now on (Wine reads it
+// as a process starts); the designed 96 again when this goes.
+class ScreenResolution {
+public:
+    explicit ScreenResolution(DWORD dpi) { Set(dpi); }
+    ~ScreenResolution() { Set(96); }
+
+private:
+    static void Set(DWORD dpi) {
+        const std::pair<HKEY, const wchar_t*> keys[] = {
+            {HKEY_CURRENT_USER, L"Control Panel\\Desktop"},
+            {HKEY_CURRENT_CONFIG, L"Software\\Fonts"}};
+        for (const auto& [root, path] : keys) {
+            HKEY key = nullptr;
+            if (RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) ==
+                ERROR_SUCCESS) {
+                RegSetValueExW(key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                               sizeof(dpi));
+                RegCloseKey(key);
+            }
+        }
+    }
+};
+
+void ScenarioHighResolution(const Programs& programs) {
+    // At 144 dpi the font is 18 pixels high and the controls grow by 18/12,
+    // halves rounded up; the window keeps its outer size and scrolls.
+    ScreenResolution resolution(144);
+    Calculator calc(programs.program);
+    struct Expected {
+        HWND control;
+        RECT rect;
+    };
+    const Expected controls[] = {
+        {calc.edit1, {312, 84, 312 + 182, 84 + 30}},
+        {calc.edit2, {312, 132, 312 + 182, 132 + 30}},
+        {calc.memo1, {60, 216, 60 + 674, 216 + 386}},
+        {calc.calc_button, {816, 180, 816 + 113, 180 + 38}},
+        {calc.button2, {816, 396, 816 + 113, 396 + 38}},
+    };
+    for (const Expected& expected : controls) {
+        const RECT rect = ClientRect(calc.form, expected.control);
+        Check(EqualRect(&rect, &expected.rect) != FALSE,
+              Utf8(ClassOf(expected.control)) + " at " + Describe(rect) + ", expected " +
+                  Describe(expected.rect));
+    }
+    const RECT label = ClientRect(calc.form, calc.label1);
+    Check(label.left == 192 && label.top == 84 && label.right <= 312,
+          "Label1 at " + Describe(label));
+    RECT frame;
+    GetWindowRect(calc.form, &frame);
+    Check(frame.right - frame.left == 696 && frame.bottom - frame.top == 480,
+          "the window's outer size is " + Describe(frame));
+    Check((GetWindowLongW(calc.form, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) ==
+              (WS_HSCROLL | WS_VSCROLL),
+          "no scroll bars over the larger controls");
+    Press(calc.button2);
+    CheckEndsQuietly(calc);
+}
+
 // A paste (WM_PASTE, as Ctrl+V does) of `sizes` KiB of digits into the
 // chi-square field, "Calc", the error box up: the wall time from the paste
 // to the box, median of `runs`.
@@ -983,6 +1043,7 @@ const std::map<std::string, std::function<void(const Programs&)>>& Scenarios() {
         {"long_texts", ScenarioLongTexts},
         {"small_window", ScenarioSmallWindow},
         {"show_commands", ScenarioShowCommands},
+        {"high_resolution", ScenarioHighResolution},
     };
     return scenarios;
 }
