@@ -8,8 +8,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
 # double and float in SSE registers, rounded to their own precision at every
 # step: GCC 12 has no standard excess precision for C++, and x87 arithmetic
 # would keep double intermediates in 80 bits. long double stays x87.
-string(APPEND CMAKE_C_FLAGS_INIT " -msse2 -mfpmath=sse")
-string(APPEND CMAKE_CXX_FLAGS_INIT " -msse2 -mfpmath=sse")
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 # Address-space layout randomisation and no execution from data pages (a
 # 32-bit image has no high-entropy addresses).
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--dynamicbase,--nxcompat")

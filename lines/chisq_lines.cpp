@@ -82,7 +82,12 @@ int main(int argc, char** argv) {
     lines::PrepareStandardStreams();
     rt::SetHaltHandler(&CloseOutputOnHalt);
 
-    const lines::CommandLine command = lines::ParseCommandLine(argc, argv);
+    std::vector<std::string> arguments = lines::ProgramArguments(argc, argv);
+    std::vector<char*> argument_pointers;
+    for (std::string& argument : arguments) argument_pointers.push_back(argument.data());
+    argument_pointers.push_back(nullptr);
+    const lines::CommandLine command = lines::ParseCommandLine(
+        static_cast<int>(arguments.size()), argument_pointers.data());
     switch (command.action) {
     case lines::CommandLine::Action::kHelp:
         return PrintText(lines::HelpText());

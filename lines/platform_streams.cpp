@@ -6,6 +6,8 @@
 
 namespace lines {
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv, argv + argc}; }
+
 void PrepareStandardStreams() {}
 
 bool IsTerminal(int fd) { return isatty(fd) == 1; }

@@ -6,14 +6,29 @@
 # runs that start together wait for it under a lock. Standard streams and the
 # exit code are the program's.
 #
+#   scripts/wine-run.sh --start PREFIX   creates PREFIX if needed and starts
+#                                        its Wine server and services
+#   scripts/wine-run.sh --stop PREFIX    ends them
+# Wine's services (services.exe, rpcss, ...) start with the first program of
+# a server and inherit that program's standard streams: a test runner that
+# waits for its test's output to close would wait for them. The tests start
+# them beforehand, with no streams, as a fixture (--start), and end them
+# after (--stop).
+#
 # /usr/lib/wine/wine64 directly: /usr/bin/wine picks the 32-bit loader when
 # wine32 is installed, and this machine kind cannot run 32-bit programs.
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 PREFIX PROGRAM [ARGUMENTS...]" >&2
+usage() {
+  echo "usage: $0 PREFIX PROGRAM [ARGUMENTS...] | --start PREFIX | --stop PREFIX" >&2
   exit 2
-fi
+}
+[ $# -ge 2 ] || usage
+action=run
+case $1 in
+  --start) action=start; shift ;;
+  --stop) action=stop; shift ;;
+esac
 prefix=$1
 shift
 
@@ -26,22 +41,34 @@ export WINEARCH=win64
 
 # The prefix is ready once its stamp exists; the lock file lives beside it.
 stamp=$prefix/.chisq-ready
-if [ ! -e "$stamp" ]; then
+if [ ! -e "$stamp" ] && [ "$action" != stop ]; then
   mkdir -p "$(dirname "$prefix")"
   exec 9>"$prefix.lock"
   flock 9
   if [ ! -e "$stamp" ]; then
-    "$wine_dir/wine64" wineboot -i >"$prefix.log" 2>&1 </dev/null
-    "$wine_dir/wineserver" -w
+    "$wine_dir/wine64" wineboot -i </dev/null >"$prefix.log" 2>&1
+    "$wine_dir/wineserver" -w </dev/null >/dev/null 2>&1
     touch "$stamp"
   fi
   flock -u 9
   exec 9>&-
 fi
 
-# A wine server started here would inherit the caller's output pipes and hold
-# them open for seconds after the program ends (a test runner waits for
-# that); started on its own with no streams, it does not.
-"$wine_dir/wineserver" -p 30 </dev/null >/dev/null 2>&1 || true
-
-exec "$wine_dir/wine64" "$@"
+case $action in
+  start)
+    # The server stays up to five minutes after its last program, then ends
+    # with its services, should --stop never come.
+    # (A server already running for the prefix makes this one end at once.)
+    "$wine_dir/wineserver" -p300 </dev/null >/dev/null 2>&1 || true
+    "$wine_dir/wine64" cmd /c exit </dev/null >/dev/null 2>&1
+    ;;
+  stop)
+    if [ -e "$stamp" ]; then
+      "$wine_dir/wineserver" -k </dev/null >/dev/null 2>&1 || true
+    fi
+    ;;
+  run)
+    [ $# -ge 1 ] || usage
+    exec "$wine_dir/wine64" "$@"
+    ;;
+esac

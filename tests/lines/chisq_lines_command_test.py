@@ -110,6 +110,9 @@ CASES = [
          out=R1 + b"error: '" + BOM + b"0.5' is not a valid floating point value.\n"),
     Case('a byte-order mark alone is an empty file', ['bom-only.txt', 'two.txt'], out=R2),
     Case('CR LF and a last line without LF', ['crlf.txt'], out=R1 + R2),
+    # Ctrl-Z ends the input of a text-mode stream on Windows; here it is data.
+    Case('a Ctrl-Z byte is data', [], stdin=L1 + b'\x1a' + L2 + L2,
+         out=R1 + b"error: '\x1a0.5' is not a valid floating point value.\n" + R2),
 
     # Output that is lost.
     Case('full disk', shell='"$TOOL" one.txt >/dev/full',

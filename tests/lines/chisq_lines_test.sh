@@ -2,7 +2,7 @@
 # chisq-lines answers every input line with one output line, under the
 # locale's decimal separator.
 set -euo pipefail
-tool=$1
+tool=("$@")  # the tool, or a runner and its arguments with the tool last
 status=0
 
 check() {  # name, expected output, input (via stdin of the tool)
@@ -31,7 +31,7 @@ Prob(カイジジョウ <=1E300) =1.000     df = 2
 error: Floating point overflow.
 error: '"'2\t3'"' is not a valid integer value.'
 expected=$(printf '%b' "$expected")
-check "point separator" "$expected" env LC_ALL=C.UTF-8 "$tool" <<<"$input"
+check "point separator" "$expected" env LC_ALL=C.UTF-8 "${tool[@]}" <<<"$input"
 
 # A locale whose separator is a comma, built into a private folder.
 locales=$(mktemp -d)
@@ -39,11 +39,11 @@ trap 'rm -rf "$locales"' EXIT
 if localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null; then
   check "comma separator" \
     "$(printf 'Prob(カイジジョウ <=3,8415) =0,950     df = 1\nerror: %s' "'3.84' is not a valid floating point value.")" \
-    env LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "$tool" <<<"$(printf '3,841459\t1\n3.84\t1')"
+    env LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "${tool[@]}" <<<"$(printf '3,841459\t1\n3.84\t1')"
 else
   echo "FAIL could not build the de_DE locale"
   status=1
 fi
 
-check "end of input gives exit code 0" "" "$tool" </dev/null
+check "end of input gives exit code 0" "" "${tool[@]}" </dev/null
 exit $status

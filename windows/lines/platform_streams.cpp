@@ -1,14 +1,48 @@
 // chisq-lines' streams on Windows (lines/platform_streams.h).
 #include "lines/platform_streams.h"
 
+#include <windows.h>  // before the other Windows headers
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
+#include <shellapi.h>
+#include <string>
+#include <vector>
 
 namespace lines {
+namespace {
+
+std::string Utf8FromWide(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return {};
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    result.pop_back();  // the terminator
+    return result;
+}
+
+std::wstring WideFromUtf8(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    if (size <= 1) return {};
+    std::wstring result(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), size);
+    result.pop_back();
+    return result;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
 
 // The C library's text mode would write CR LF for every "\n" and end the
 // input at a Ctrl-Z; the tool's bytes are the Linux build's.
@@ -27,15 +61,28 @@ bool IsTerminal(int fd) {
     return GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
 }
 
+// Windows refuses to open a folder as a file (EACCES); the tool's message
+// for it is the one it gives on Linux, "Is a directory".
 int OpenInputFile(const std::string& name) {
-    return _open(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    const std::wstring wide_name = WideFromUtf8(name);
+    const int fd = _wopen(wide_name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0 && errno == EACCES) {
+        const DWORD attributes = GetFileAttributesW(wide_name.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            errno = EISDIR;
+        }
+    }
+    return fd;
 }
 
-// A pipe whose reader has gone away fails a write with ERROR_NO_DATA (232)
-// or ERROR_BROKEN_PIPE (109), which the C library turns into EINVAL; it keeps
-// the system's code in _doserrno.
+// A pipe whose reader has gone away fails a write with ERROR_NO_DATA (232),
+// ERROR_BROKEN_PIPE (109) or, under Wine, ERROR_PIPE_NOT_CONNECTED (233);
+// the C library turns each into EINVAL and keeps the system's code in
+// _doserrno.
 int WriteErrorNumber() {
-    if (errno == EINVAL && (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE)) {
+    const unsigned long system_error = _doserrno;
+    if (errno == EINVAL && (system_error == ERROR_NO_DATA || system_error == ERROR_BROKEN_PIPE ||
+                            system_error == ERROR_PIPE_NOT_CONNECTED)) {
         return EPIPE;
     }
     return errno;

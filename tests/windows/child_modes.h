@@ -1,0 +1,24 @@
+// What this test program does when started as a child (child_process.h):
+// the cases that end the process, or that need standard handles of their own.
+#pragma once
+
+#include <string_view>
+
+namespace wintest {
+
+// Exit codes a child reports with instead of ending as the case expects.
+inline constexpr unsigned long kReturned = 3;
+inline constexpr unsigned long kInOutError105 = 4;
+inline constexpr unsigned long kOtherError = 5;
+inline constexpr unsigned long kHandleNotNul = 6;
+inline constexpr unsigned long kUnknownMode = 7;
+
+// Runs the mode:
+//   "search-limit", "refinement-limit": the integrator with a count limit
+//     that the search or the refinement passes;
+//   "closed-streams": rt::OpenClosedStandardStreams(), checks that every
+//     standard handle and C descriptor is the NUL device, then the search
+//     limit as above.
+[[noreturn]] void RunChildMode(std::string_view mode);
+
+}  // namespace wintest
