@@ -367,6 +367,74 @@ bool ShowsIcon(HWND control, HICON icon) {
     return differing == 0 && inked > 0;
 }
 
+// Whether the window's title bar shows `icon` at the small icon size:
+// somewhere near the corner of its system-menu area, every pixel that the
+// icon covers (the same drawn on black and on white) as the icon has it.
+bool TitleBarShows(HWND window, HICON icon) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT corner = {-1, -1};
+    for (int y = frame.top; y < frame.top + 40 && corner.x < 0; ++y) {
+        for (int x = frame.left; x < frame.left + 40; ++x) {
+            if (Send(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTSYSMENU) {
+                corner = {x, y};
+                break;
+            }
+        }
+    }
+    if (corner.x < 0) return false;
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    const int reach = 8;  // how far from the corner the icon may start
+    HDC screen = GetDC(nullptr);
+    HDC shown = CreateCompatibleDC(screen), on_black = CreateCompatibleDC(screen),
+        on_white = CreateCompatibleDC(screen);
+    HBITMAP bitmaps[3] = {CreateCompatibleBitmap(screen, size + reach, size + reach),
+                          CreateCompatibleBitmap(screen, size, size),
+                          CreateCompatibleBitmap(screen, size, size)};
+    SelectObject(shown, bitmaps[0]);
+    SelectObject(on_black, bitmaps[1]);
+    SelectObject(on_white, bitmaps[2]);
+    BitBlt(shown, 0, 0, size + reach, size + reach, screen, corner.x, corner.y, SRCCOPY);
+    const RECT all = {0, 0, size, size};
+    FillRect(on_black, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(on_white, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(on_black, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    DrawIconEx(on_white, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    bool found = false;
+    for (int dy = 0; dy < reach && !found; ++dy) {
+        for (int dx = 0; dx < reach && !found; ++dx) {
+            int compared = 0;
+            bool same = true;
+            for (int y = 0; y < size && same; ++y) {
+                for (int x = 0; x < size && same; ++x) {
+                    const COLORREF pixel = GetPixel(on_black, x, y);
+                    if (pixel != GetPixel(on_white, x, y)) continue;  // not opaque
+                    ++compared;
+                    same = GetPixel(shown, dx + x, dy + y) == pixel;
+                }
+            }
+            found = same && compared > size * size / 4;
+        }
+    }
+    DeleteDC(shown);
+    DeleteDC(on_black);
+    DeleteDC(on_white);
+    for (HBITMAP bitmap : bitmaps) DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The program's icon MAINICON at the small icon size, read from its file.
+HICON ProgramIcon(const std::wstring& program) {
+    HMODULE file = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Check(file != nullptr, "cannot read the resources of " + Utf8(program));
+    auto* icon = static_cast<HICON>(LoadImageW(file, L"MAINICON", IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    Check(icon != nullptr, "the program has no icon MAINICON");
+    return icon;
+}
+
 const std::wstring& Title() {
     static std::wstring title = L"chisq-calc";
     return title;
@@ -471,6 +539,11 @@ void ScenarioOpens(const Programs& programs) {
               frame.bottom - frame.top == 480,
           "frame at " + Describe(frame));
     Check(TextOf(calc.form) == L"Form1", "caption " + Shown(TextOf(calc.form)));
+    calc.Activate();
+    Check(WaitUntil<bool>(
+              "the icon in the title bar",
+              [&] { return TitleBarShows(calc.form, ProgramIcon(programs.program)); }, 5s),
+          "the title bar does not show the program's icon");
 
     // The controls in the order they are declared, with their designed
     // places and sizes; the labels as wide as their captions.
