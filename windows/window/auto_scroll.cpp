@@ -33,8 +33,8 @@ void ScrollTo(HWND window, int bar, int wanted, int extent, int page) {
     SetScrollInfo(window, bar, &info, TRUE);
     const int delta = old_position - position;
     if (delta == 0) return;
-    ScrollWindowEx(window, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr,
-                   nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    ScrollWindowEx(window, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr,
+                   nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 void Update(HWND window) {
@@ -52,15 +52,23 @@ int Requested(HWND window, int bar, WPARAM wparam, int page) {
     SCROLLINFO info = Info(SIF_ALL);
     GetScrollInfo(window, bar, &info);
     switch (LOWORD(wparam)) {
-    case SB_LINEUP: return info.nPos - 16;
-    case SB_LINEDOWN: return info.nPos + 16;
-    case SB_PAGEUP: return info.nPos - page;
-    case SB_PAGEDOWN: return info.nPos + page;
+    case SB_LINEUP:
+        return info.nPos - 16;
+    case SB_LINEDOWN:
+        return info.nPos + 16;
+    case SB_PAGEUP:
+        return info.nPos - page;
+    case SB_PAGEDOWN:
+        return info.nPos + page;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: return info.nTrackPos;
-    case SB_TOP: return 0;
-    case SB_BOTTOM: return info.nMax;
-    default: return info.nPos;
+    case SB_THUMBPOSITION:
+        return info.nTrackPos;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return info.nMax;
+    default:
+        return info.nPos;
     }
 }
 

@@ -25,8 +25,7 @@ const std::wstring* g_whole_text = nullptr;
 // that the user gets back what was rejected.
 std::wstring CopiedBlock(const std::wstring& text) {
     const std::wstring rule = L"---------------------------\r\n";
-    return rule + ApplicationTitle() + L"\r\n" + rule + text + L"\r\n" + rule + L"OK   \r\n" +
-           rule;
+    return rule + ApplicationTitle() + L"\r\n" + rule + text + L"\r\n" + rule + L"OK   \r\n" + rule;
 }
 
 void PutOnClipboard(HWND owner, const std::wstring& text) {
@@ -66,8 +65,7 @@ void ShowErrorBox(const std::string& message) {
     g_box_is_up = true;
     g_whole_text = &text;
     HHOOK keys = SetWindowsHookExW(WH_MSGFILTER, BoxKeys, nullptr, GetCurrentThreadId());
-    MessageBoxW(owner, ShownMessage(text).c_str(), ApplicationTitle().c_str(),
-                MB_OK | MB_ICONSTOP);
+    MessageBoxW(owner, ShownMessage(text).c_str(), ApplicationTitle().c_str(), MB_OK | MB_ICONSTOP);
     if (keys != nullptr) UnhookWindowsHookEx(keys);
     g_whole_text = nullptr;
     g_box_is_up = false;

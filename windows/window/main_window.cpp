@@ -54,11 +54,10 @@ HWND g_focus_holder = nullptr;
 
 HWND MakeControl(HWND form, const wchar_t* window_class, const wchar_t* text, DWORD style,
                  DWORD extended_style, int id, const window::Bounds& bounds) {
-    HWND control = CreateWindowExW(extended_style, window_class, text,
-                                   WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
-                                   bounds.width, bounds.height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   GetModuleHandleW(nullptr), nullptr);
+    HWND control = CreateWindowExW(
+        extended_style, window_class, text, WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
+        bounds.width, bounds.height, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
     return control;
 }
@@ -80,9 +79,9 @@ HWND MakeLabel(HWND form, const wchar_t* caption, int id, POINT designed, int ch
 // A field as the designer made it: its name as its text, no length limit.
 HWND MakeField(HWND form, const wchar_t* name, int id, const window::Bounds& designed,
                int character_height) {
-    HWND field = MakeControl(form, L"EDIT", name, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
-                             WS_EX_CLIENTEDGE, id,
-                             window::ScaleToTextHeight(designed, character_height));
+    HWND field =
+        MakeControl(form, L"EDIT", name, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                    id, window::ScaleToTextHeight(designed, character_height));
     SendMessageW(field, EM_LIMITTEXT, 0, 0);
     return field;
 }
@@ -237,7 +236,8 @@ void CreateForm1(HINSTANCE instance) {
     ReleaseDC(nullptr, screen);
     g_font = CreateWindowFont(character_height);
 
-    Form1->Label1 = MakeLabel(form, L"カイジジョウ = ", kLabel1Id, kLabel1Position, character_height);
+    Form1->Label1 =
+        MakeLabel(form, L"カイジジョウ = ", kLabel1Id, kLabel1Position, character_height);
     Form1->Edit1 = MakeField(form, L"Edit1", kEdit1Id, kEdit1Bounds, character_height);
     Form1->Label2 = MakeLabel(form, L"ジュウド = ", kLabel2Id, kLabel2Position, character_height);
     Form1->Edit2 = MakeField(form, L"Edit2", kEdit2Id, kEdit2Bounds, character_height);

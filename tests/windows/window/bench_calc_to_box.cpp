@@ -42,9 +42,9 @@ int wmain(int argc, wchar_t** argv) {
                 .count());
     }
     std::sort(times.begin(), times.end());
-    std::printf("%d MiB field to the box's text: median %.0f ms (%.0f-%.0f) over %d runs; "
-                "%zu characters shown\n",
-                mebibytes, times[times.size() / 2], times.front(), times.back(), runs,
-                shown_length);
+    std::printf(
+        "%d MiB field to the box's text: median %.0f ms (%.0f-%.0f) over %d runs; "
+        "%zu characters shown\n",
+        mebibytes, times[times.size() / 2], times.front(), times.back(), runs, shown_length);
     return 0;
 }

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -63,7 +63,8 @@ T WaitUntil(const std::string& what, const std::function<T()>& probe,
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         if (T value = probe()) return value;
-        if (std::chrono::steady_clock::now() > deadline) throw Failure("timed out waiting for " + what);
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Failure("timed out waiting for " + what);
         std::this_thread::sleep_for(10ms);
     }
 }
@@ -195,8 +196,8 @@ public:
         EnumChildWindows(
             form,
             [](HWND child, LPARAM found) {
-                if (GetParent(child) == reinterpret_cast<HWND>(
-                                           reinterpret_cast<std::vector<HWND>*>(found)->front())) {
+                if (GetParent(child) ==
+                    reinterpret_cast<HWND>(reinterpret_cast<std::vector<HWND>*>(found)->front())) {
                     reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
                 }
                 return TRUE;
@@ -428,9 +429,9 @@ bool TitleBarShows(HWND window, HICON icon) {
 HICON ProgramIcon(const std::wstring& program) {
     HMODULE file = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     Check(file != nullptr, "cannot read the resources of " + Utf8(program));
-    auto* icon = static_cast<HICON>(LoadImageW(file, L"MAINICON", IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    auto* icon =
+        static_cast<HICON>(LoadImageW(file, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     Check(icon != nullptr, "the program has no icon MAINICON");
     return icon;
 }
@@ -447,16 +448,14 @@ void CheckErrorBoxAndPressOk(Calculator& calc, const std::wstring& text,
     HWND box = calc.ErrorBox();
     const BoxContents contents = ReadBox(box);
     Check(contents.caption == caption, "box caption " + Shown(contents.caption));
-    Check(contents.text == text,
-          "box text " + Shown(contents.text) + ", expected " + Shown(text));
+    Check(contents.text == text, "box text " + Shown(contents.text) + ", expected " + Shown(text));
     // The box may not have painted itself yet.
-    Check(contents.icon != nullptr && WaitUntil<bool>(
-                                          "the stop icon", [&] {
-                                              return ShowsIcon(contents.icon_control,
-                                                               LoadIconW(nullptr, IDI_HAND));
-                                          },
-                                          5s),
-          "the box does not show the stop icon");
+    Check(
+        contents.icon != nullptr &&
+            WaitUntil<bool>(
+                "the stop icon",
+                [&] { return ShowsIcon(contents.icon_control, LoadIconW(nullptr, IDI_HAND)); }, 5s),
+        "the box does not show the stop icon");
     Check(contents.buttons.size() == 1 && TextOf(contents.buttons[0]) == L"OK" &&
               GetDlgCtrlID(contents.buttons[0]) == IDOK,
           "the box has other buttons than one OK");
@@ -570,15 +569,13 @@ void ScenarioOpens(const Programs& programs) {
         // designed face's metrics are not IPAPGothic's to the pixel, but a
         // proportional gothic keeps it within a few pixels and left of its
         // field (the monospaced IPAGothic would run into it).
-        const bool label_fits = rect.left == expected.rect.left &&
-                                rect.top == expected.rect.top &&
-                                std::abs((rect.right - rect.left) -
-                                         (expected.rect.right - expected.rect.left)) <= 3 &&
-                                std::abs(rect.bottom - expected.rect.bottom) <= 2 &&
-                                rect.right <= 208;
+        const bool label_fits =
+            rect.left == expected.rect.left && rect.top == expected.rect.top &&
+            std::abs((rect.right - rect.left) - (expected.rect.right - expected.rect.left)) <= 3 &&
+            std::abs(rect.bottom - expected.rect.bottom) <= 2 && rect.right <= 208;
         Check(is_label ? label_fits : EqualRect(&rect, &expected.rect) != FALSE,
-              Utf8(ClassOf(expected.control)) + " \"" + Utf8(TextOf(expected.control)) +
-                  "\" at " + Describe(rect) + ", designed " + Describe(expected.rect));
+              Utf8(ClassOf(expected.control)) + " \"" + Utf8(TextOf(expected.control)) + "\" at " +
+                  Describe(rect) + ", designed " + Describe(expected.rect));
     }
     Check(TextOf(calc.label1) == L"カイジジョウ = " && TextOf(calc.label2) == L"ジュウド = ",
           "label captions " + Shown(TextOf(calc.label1)) + " " + Shown(TextOf(calc.label2)));
@@ -591,14 +588,13 @@ void ScenarioOpens(const Programs& programs) {
 
     // The log: editable, wrapping, no scroll bars, Enter a line break.
     const LONG log_style = GetWindowLongW(calc.memo1, GWL_STYLE);
-    Check((log_style & ES_MULTILINE) && (log_style & ES_WANTRETURN) &&
-              !(log_style & ES_READONLY) && !(log_style & ES_AUTOHSCROLL) &&
-              !(log_style & (WS_HSCROLL | WS_VSCROLL)),
+    Check((log_style & ES_MULTILINE) && (log_style & ES_WANTRETURN) && !(log_style & ES_READONLY) &&
+              !(log_style & ES_AUTOHSCROLL) && !(log_style & (WS_HSCROLL | WS_VSCROLL)),
           "the log's style " + std::to_string(log_style));
     // Texts of any length.
     for (HWND field : {calc.edit1, calc.edit2}) {
-        Check(Send(field, EM_GETLIMITTEXT) == 0x7FFFFFFE, "a field's length limit is " +
-                                                              std::to_string(Send(field, EM_GETLIMITTEXT)));
+        Check(Send(field, EM_GETLIMITTEXT) == 0x7FFFFFFE,
+              "a field's length limit is " + std::to_string(Send(field, EM_GETLIMITTEXT)));
     }
     Check(static_cast<DWORD>(Send(calc.memo1, EM_GETLIMITTEXT)) == 0xFFFFFFFF,
           "the log's length limit is " + std::to_string(Send(calc.memo1, EM_GETLIMITTEXT)));
@@ -655,7 +651,7 @@ void ScenarioTabOrder(const Programs& programs) {
     calc.WaitFocus(calc.edit1, "Edit1");
     SetText(calc.edit2, L"123");
     const std::pair<HWND, const char*> order[] = {
-        {calc.edit2, "Edit2"},       {calc.memo1, "Memo1"}, {calc.calc_button, "CalcButton"},
+        {calc.edit2, "Edit2"},     {calc.memo1, "Memo1"}, {calc.calc_button, "CalcButton"},
         {calc.button2, "Button2"}, {calc.edit1, "Edit1"},
     };
     for (const auto& [control, name] : order) {
@@ -910,10 +906,9 @@ void ScenarioLongTexts(const Programs& programs) {
     // and how much is left out between.
     std::wstring unbroken = shown;
     std::erase(unbroken, L'\n');
-    const std::wstring expected_unbroken = message.substr(0, 150) + L" …(" +
-                                           std::to_wstring(message.size() - 300) +
-                                           L" characters left out)… " +
-                                           message.substr(message.size() - 150);
+    const std::wstring expected_unbroken =
+        message.substr(0, 150) + L" …(" + std::to_wstring(message.size() - 300) +
+        L" characters left out)… " + message.substr(message.size() - 150);
     Check(unbroken == expected_unbroken, "the box shows " + Shown(shown));
     RECT rect;
     GetWindowRect(box, &rect);
@@ -1030,9 +1025,9 @@ void ScenarioHighResolution(const Programs& programs) {
     };
     for (const Expected& expected : controls) {
         const RECT rect = ClientRect(calc.form, expected.control);
-        Check(EqualRect(&rect, &expected.rect) != FALSE,
-              Utf8(ClassOf(expected.control)) + " at " + Describe(rect) + ", expected " +
-                  Describe(expected.rect));
+        Check(EqualRect(&rect, &expected.rect) != FALSE, Utf8(ClassOf(expected.control)) + " at " +
+                                                             Describe(rect) + ", expected " +
+                                                             Describe(expected.rect));
     }
     const RECT label = ClientRect(calc.form, calc.label1);
     Check(label.left == 192 && label.top == 84 && label.right <= 312,
@@ -1064,15 +1059,19 @@ void MeasurePaste(const Programs& programs, int runs, const std::vector<int>& si
             PostMessageW(calc.edit1, WM_PASTE, 0, 0);
             WaitUntil<bool>(
                 "the paste",
-                [&] { return static_cast<std::size_t>(Send(calc.edit1, WM_GETTEXTLENGTH)) == text.size(); },
+                [&] {
+                    return static_cast<std::size_t>(Send(calc.edit1, WM_GETTEXTLENGTH)) ==
+                           text.size();
+                },
                 std::chrono::minutes(30));
             const auto pasted = std::chrono::steady_clock::now();
             Press(calc.calc_button);
-            HWND box = WaitUntil<HWND>("the error box", [&] { return calc.FindBox(); },
-                                       std::chrono::minutes(30));
+            HWND box = WaitUntil<HWND>(
+                "the error box", [&] { return calc.FindBox(); }, std::chrono::minutes(30));
             const auto shown = std::chrono::steady_clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(shown - begin).count());
-            paste_times.push_back(std::chrono::duration<double, std::milli>(pasted - begin).count());
+            paste_times.push_back(
+                std::chrono::duration<double, std::milli>(pasted - begin).count());
             Check(TextOf(calc.edit1).size() == text.size(), "the paste did not arrive whole");
             Press(GetDlgItem(box, IDOK));
             calc.WaitBoxGone();
@@ -1081,10 +1080,11 @@ void MeasurePaste(const Programs& programs, int runs, const std::vector<int>& si
         }
         std::sort(times.begin(), times.end());
         std::sort(paste_times.begin(), paste_times.end());
-        std::printf("%6d KiB: paste to box %8.0f ms median (%.0f-%.0f), of which the paste "
-                    "%8.0f ms, over %d runs\n",
-                    kibibytes, times[times.size() / 2], times.front(), times.back(),
-                    paste_times[paste_times.size() / 2], runs);
+        std::printf(
+            "%6d KiB: paste to box %8.0f ms median (%.0f-%.0f), of which the paste "
+            "%8.0f ms, over %d runs\n",
+            kibibytes, times[times.size() / 2], times.front(), times.back(),
+            paste_times[paste_times.size() / 2], runs);
     }
 }
 
@@ -1095,8 +1095,7 @@ const std::map<std::string, std::function<void(const Programs&)>>& Scenarios() {
         {"tab_order", ScenarioTabOrder},
         {"error_box", ScenarioErrorBox},
         {"close_button", Closing([](Calculator& calc) { Press(calc.button2); })},
-        {"close_alt_f4",
-         Closing([](Calculator& calc) {
+        {"close_alt_f4", Closing([](Calculator& calc) {
              calc.Activate();
              Key(VK_F4, {VK_MENU});
          })},

@@ -12,7 +12,8 @@
 #include "chisq/density.h"
 
 // The linker sends the window's calls of command::Calculate here.
-extern "C" std::string __wrap__ZN7command9CalculateB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEES3_(
+extern "C" std::string
+__wrap__ZN7command9CalculateB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEES3_(
     std::string_view /*chi_text*/, std::string_view /*df_text*/) {
     chisq::DF = 1;
     chisq::SetNormConst();
