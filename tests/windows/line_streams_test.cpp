@@ -45,6 +45,24 @@ TEST(LineStreams, AWriteIntoAPipeWithoutReaderIsEpipe) {
     std::fclose(out);
 }
 
+TEST(LineStreams, EverySystemCodeForAGoneReaderIsEpipe) {
+    // Windows itself reports ERROR_NO_DATA or ERROR_BROKEN_PIPE, Wine
+    // ERROR_PIPE_NOT_CONNECTED; the C library says EINVAL for each.
+    const struct {
+        unsigned long system_error;
+        int expected;
+    } cases[] = {{ERROR_NO_DATA, EPIPE},
+                 {ERROR_BROKEN_PIPE, EPIPE},
+                 {ERROR_PIPE_NOT_CONNECTED, EPIPE},
+                 {ERROR_INVALID_PARAMETER, EINVAL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system_error);
+        errno = EINVAL;
+        _doserrno = c.system_error;
+        EXPECT_EQ(lines::WriteErrorNumber(), c.expected);
+    }
+}
+
 TEST(LineStreams, OtherWriteErrorsKeepTheirNumber) {
     // Standard output read-only: EBADF, as on Linux.
     const int read_only = _open("NUL", _O_RDONLY);
