@@ -8,6 +8,8 @@
 # - the designed font "ＭＳ Ｐゴシック" substituted by the proportional
 #   IPAPGothic: otherwise Wine takes the monospaced IPAGothic, whose wider
 #   katakana make the labels run into their fields;
+# - IPAPGothic linked to Tahoma, the font of message boxes, which has no
+#   katakana;
 # - Marlett in the prefix's fonts when fonts-wine has it, for the caption
 #   buttons' symbols.
 # With CHISQ_TEST_LOCALE set (e.g. de_DE.UTF-8) the program runs in that
@@ -51,7 +53,10 @@ if [ ! -e "$stamp" ]; then
     '[HKEY_CURRENT_USER\Software\Wine\Explorer]' '"Desktop"="Default"' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="1024x768"' '' \
     '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-    '"ＭＳ Ｐゴシック"="IPAPGothic"' '' |
+    '"ＭＳ Ｐゴシック"="IPAPGothic"' '' \
+    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]' \
+    '"Tahoma"=hex(7):69,00,70,00,61,00,67,00,70,00,2e,00,74,00,74,00,66,00,2c,00,49,00,50,00,41,00,50,00,47,00,6f,00,74,00,68,00,69,00,63,00,00,00,00,00' \
+    '' |
     iconv -f UTF-8 -t UTF-16 >"$workdir/window.reg"
   "$wine_run" "$prefix" regedit /s "Z:$workdir/window.reg"
   if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
