@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs the window's test driver under 64-bit Wine on an X server of its own:
+#   run_window_test.sh PREFIX DRIVER.exe [ARGUMENTS...]
+# PREFIX is the window tests' own Wine prefix (scripts/wine-run.sh creates
+# it), set up once for the window:
+# - a virtual desktop, so that Wine itself activates windows and moves the
+#   focus, with no window manager;
+# - the designed font "ＭＳ Ｐゴシック" substituted by the proportional
+#   IPAPGothic: otherwise Wine takes the monospaced IPAGothic, whose wider
+#   katakana make the labels run into their fields;
+# - IPAPGothic linked to Tahoma, the font of message boxes, which has no
+#   katakana;
+# - Marlett in the prefix's fonts when fonts-wine has it, for the caption
+#   buttons' symbols.
+# With CHISQ_TEST_LOCALE set (e.g. de_DE.UTF-8) the program runs in that
+# locale, built privately with localedef.
+set -euo pipefail
+
+prefix=$1
+driver=$2
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=$here/../../../scripts/wine-run.sh
+wine_dir=/usr/lib/wine
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEARCH=win64
+
+workdir=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  # Everything the test left running in the prefix, then the X server.
+  "$wine_dir/wineserver" -k >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" \
+  >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$workdir/display" ] && break
+  sleep 0.1
+done
+[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$workdir/display")
+
+stamp=$prefix/.chisq-window-ready
+if [ ! -e "$stamp" ]; then
+  # The first run creates the prefix; the settings go in once.
+  "$wine_run" "$prefix" cmd /c exit 0
+  # regedit reads UTF-16 files; the font's name is not ASCII.
+  printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\Explorer]' '"Desktop"="Default"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="1024x768"' '' \
+    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
+    '"ＭＳ Ｐゴシック"="IPAPGothic"' '' \
+    '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]' \
+    '"Tahoma"=hex(7):69,00,70,00,61,00,67,00,70,00,2e,00,74,00,74,00,66,00,2c,00,49,00,50,00,41,00,50,00,47,00,6f,00,74,00,68,00,69,00,63,00,00,00,00,00' \
+    '' |
+    iconv -f UTF-8 -t UTF-16 >"$workdir/window.reg"
+  "$wine_run" "$prefix" regedit /s "Z:$workdir/window.reg"
+  if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+    cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
+  fi
+  # The server saves the registry as it ends; the desktop starts anew as a
+  # virtual one.
+  "$wine_dir/wineserver" -k
+  "$wine_dir/wineserver" -w
+  touch "$stamp"
+fi
+
+if [ -n "${CHISQ_TEST_LOCALE:-}" ]; then
+  locales=$prefix/../locales
+  if [ ! -d "$locales/$CHISQ_TEST_LOCALE" ]; then
+    mkdir -p "$locales"
+    localedef -i "${CHISQ_TEST_LOCALE%%.*}" -f "${CHISQ_TEST_LOCALE#*.}" \
+      "$locales/$CHISQ_TEST_LOCALE" >/dev/null 2>&1 || true
+  fi
+  export LOCPATH=$locales LC_ALL=$CHISQ_TEST_LOCALE
+fi
+
+"$wine_run" "$prefix" "$driver" "$@"
