@@ -37,7 +37,7 @@ FUZZ_ASAN_OPTIONS := detect_leaks=1
 
 .PHONY: run test build build-all package deps-run deps-test deps-package bench fuzz clean
 .PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
-.PHONY: windows deps-windows test-windows build-windows-tests
+.PHONY: windows windows-i686 deps-windows test-windows build-windows-tests
 
 run: deps-run build
 	@scripts/run-window.sh $(BUILD_DIR)/window/chisq-calc
@@ -113,13 +113,19 @@ windows: deps-windows
 	  $(if $(wildcard $(WINDOWS_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	cmake --build $(WINDOWS_DIR) --target windows-zip
+	$(MAKE) --no-print-directory windows-i686
+
+# The 32-bit programs: built, never run (this machine kind refuses 32-bit
+# programs).
+windows-i686: deps-windows
 	cmake -S . -B $(WINDOWS_I686_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
 	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF
 	cmake --build $(WINDOWS_I686_DIR) -j $(JOBS)
 	cmake --build $(WINDOWS_I686_DIR) --target windows-zip
 
-# The x86_64 programs with their tests, run under Wine (label windows).
-test-windows: build-windows-tests
+# The x86_64 programs with their tests, run under Wine (label windows); the
+# i686 programs are built too.
+test-windows: build-windows-tests windows-i686
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS) -L windows
 
 build-windows-tests:

@@ -1,9 +1,9 @@
 # chisq_add_windows_resources(TARGET DESCRIPTION): gives an .exe target the
 # program's resources: the icon MAINICON, the manifest (common controls 6,
 # dpi awareness) and a version resource naming the file and DESCRIPTION.
-set(CHISQ_RC_DIR ${CMAKE_CURRENT_LIST_DIR})
-
 function(chisq_add_windows_resources target description)
+  # The folder of this file, wherever the function is called from.
+  set(CHISQ_RC_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(CHISQ_RC_NAME ${target})
   set(CHISQ_RC_FILE_NAME ${target}.exe)
   set(CHISQ_RC_DESCRIPTION "${description}")
