@@ -6,12 +6,12 @@
 #include <string>
 #include <time.h>
 
-#include "command/calculation.h"
 #include "bench/expl_recording.h"
 #include "bench/exponential_floor.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 #include "chisq/density_overflow.h"
+#include "command/calculation.h"
 #include "runtime/decimal_separator.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "command/calculation.h"
 #include "command/error_text.h"
-#include "window/shown_message.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
+#include "window/shown_message.h"
 
 namespace {
 

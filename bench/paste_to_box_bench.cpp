@@ -20,8 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "window/main_window.h"
 #include "field/tedit.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "command/calculation.h"
 #include "chisq/density.h"
+#include "command/calculation.h"
 #include "fuzz/accepted_forms.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"

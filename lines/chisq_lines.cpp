@@ -15,14 +15,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "runtime/program_end.h"
-#include "runtime/start_up.h"
 #include "lines/command_line.h"
 #include "lines/platform_streams.h"
 #include "lines/result_output.h"
 #include "lines/stream_answers.h"
 #include "lines/tool_messages.h"
 #include "lines/usage_text.h"
+#include "runtime/program_end.h"
+#include "runtime/start_up.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     std::vector<char*> argument_pointers;
     for (std::string& argument : arguments) argument_pointers.push_back(argument.data());
     argument_pointers.push_back(nullptr);
-    const lines::CommandLine command = lines::ParseCommandLine(
-        static_cast<int>(arguments.size()), argument_pointers.data());
+    const lines::CommandLine command =
+        lines::ParseCommandLine(static_cast<int>(arguments.size()), argument_pointers.data());
     switch (command.action) {
     case lines::CommandLine::Action::kHelp:
         return PrintText(lines::HelpText());

@@ -7,8 +7,8 @@
 
 #include "command/calculation.h"
 #include "command/error_text.h"
-#include "runtime/exceptions.h"
 #include "lines/terminal_escape.h"
+#include "runtime/exceptions.h"
 
 namespace lines {
 namespace {

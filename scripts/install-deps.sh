@@ -28,7 +28,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev libboost-math-dev
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
   desktop-file-utils appstream lintian man-db
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3 locales
   dbus at-spi2-core python3-pyatspi
 )

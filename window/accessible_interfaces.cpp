@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "window/log_announcement.h"
-#include "window/plain_text_accessible.h"
 #include "field/tedit.h"
 #include "field/tedit_accessible.h"
 #include "field/text_change_events.h"
+#include "window/log_announcement.h"
+#include "window/plain_text_accessible.h"
 
 namespace window {
 namespace {

@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <new>
 
-#include "window/application_title.h"
 #include "command/error_text.h"
-#include "window/shown_message.h"
 #include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
+#include "window/application_title.h"
+#include "window/shown_message.h"
 
 namespace window {
 namespace {

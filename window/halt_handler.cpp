@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "window/main_window.h"
 #include "runtime/program_end.h"
+#include "window/main_window.h"
 
 namespace window {
 namespace {

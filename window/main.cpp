@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "runtime/standard_streams.h"
+#include "runtime/start_up.h"
 #include "window/application_icon.h"
 #include "window/application_title.h"
 #include "window/floating_point_watch.h"
@@ -13,8 +15,6 @@
 #include "window/main_window.h"
 #include "window/missing_display.h"
 #include "window/session_end.h"
-#include "runtime/standard_streams.h"
-#include "runtime/start_up.h"
 
 namespace {
 

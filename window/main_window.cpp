@@ -10,14 +10,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "window/accessible_interfaces.h"
 #include "command/calculation.h"
+#include "field/tedit.h"
+#include "window/accessible_interfaces.h"
 #include "window/error_display.h"
 #include "window/layout_scale.h"
 #include "window/log_announcement.h"
 #include "window/log_append.h"
 #include "window/outer_size.h"
-#include "field/tedit.h"
 #include "window/window_font.h"
 #include "window/window_placement.h"
 
@@ -149,7 +149,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The designed place and size, unless the screen's free area is too
     // small for them: then inside that area, the client area scrolling.
     const QRect frame = window::FitToArea(QRect(kWindowPosition, kWindowOuterSize),
-                                       window::AvailableAreaAt(kWindowPosition));
+                                          window::AvailableAreaAt(kWindowPosition));
     move(frame.topLeft());
     window::OpenWithOuterSize(*this, frame.size());
 }
@@ -169,7 +169,7 @@ void TForm1::CalcButtonClick(QObject* /*Sender*/) {
     const QByteArray chi = Edit1->text().toUtf8();
     const QByteArray df = Edit2->text().toUtf8();
     const std::string line = command::Calculate(std::string_view(chi.constData(), chi.size()),
-                                            std::string_view(df.constData(), df.size()));
+                                                std::string_view(df.constData(), df.size()));
     const QString result = QString::fromStdString(line);
     window::AppendLine(*Memo1, result);
     window::AnnounceLine(*Memo1, result);

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "command/calculation.h"
 #include "chisq/density.h"
 #include "chisq/density_overflow.h"
 #include "chisq/integration_limit.h"
 #include "chisq/upper_tail.h"
+#include "command/calculation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "tests/support/result_line.h"

@@ -4,8 +4,8 @@
 
 #include "case_names.h"
 
-#include "command/calculation.h"
 #include "chisq/density.h"
+#include "command/calculation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "window/error_display.h"
-#include "window/main_window.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
+#include "window/error_display.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -59,7 +59,8 @@ private slots:
             if (!from_inside && !layout.isValidCursorPosition(p)) continue;
             const QByteArray at = "at " + QByteArray::number(p);
             QVERIFY2(field::NextCursorPosition(text, p) == layout.nextCursorPosition(p), at);
-            QVERIFY2(field::PreviousCursorPosition(text, p) == layout.previousCursorPosition(p), at);
+            QVERIFY2(field::PreviousCursorPosition(text, p) == layout.previousCursorPosition(p),
+                     at);
             const int at_or_before =
                 layout.isValidCursorPosition(p) ? p : layout.previousCursorPosition(p);
             QVERIFY2(field::CursorPositionAtOrBefore(text, p) == at_or_before, at);

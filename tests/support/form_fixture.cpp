@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "window/main_window.h"
 #include "field/tedit.h"
+#include "window/main_window.h"
 
 namespace test_support {
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "command/calculation.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 #include "chisq/integration_limit.h"
+#include "command/calculation.h"
 #include "runtime/decimal_separator.h"
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"

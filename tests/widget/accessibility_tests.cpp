@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
+#include "window/main_window.h"
 
 using test_support::kPrompt;
 

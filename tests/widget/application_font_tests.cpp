@@ -10,8 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "tests/support/form_fixture.h"
+#include "window/main_window.h"
 
 namespace {
 

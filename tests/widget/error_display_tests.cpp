@@ -4,12 +4,12 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "window/application_title.h"
-#include "window/error_display.h"
-#include "tests/support/form_fixture.h"
-#include "tests/support/modal_box_watch.h"
 #include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
+#include "window/application_title.h"
+#include "window/error_display.h"
 
 using test_support::SeenBox;
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "window/floating_point_watch.h"
 #include "runtime/fpu_control.h"
+#include "window/floating_point_watch.h"
 
 namespace {
 

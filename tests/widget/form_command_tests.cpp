@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QWindow>
 
+#include "field/tedit.h"
+#include "runtime/decimal_separator.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/modal_box_watch.h"
 #include "window/application_title.h"
 #include "window/locale_watch.h"
 #include "window/main_window.h"
-#include "field/tedit.h"
-#include "tests/support/form_fixture.h"
-#include "tests/support/modal_box_watch.h"
-#include "runtime/decimal_separator.h"
 
 using test_support::kPrompt;
 using test_support::SeenBox;

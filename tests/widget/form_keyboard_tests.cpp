@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_box_watch.h"
+#include "window/main_window.h"
 
 namespace {
 

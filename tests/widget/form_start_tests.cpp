@@ -11,11 +11,11 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "window/application_icon.h"
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_box_watch.h"
+#include "window/application_icon.h"
+#include "window/main_window.h"
 
 using test_support::ClientArea;
 using test_support::kPrompt;

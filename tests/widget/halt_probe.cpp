@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/program_end.h"
 #include "window/error_display.h"
 #include "window/halt_handler.h"
 #include "window/main_window.h"
-#include "runtime/program_end.h"
 
 namespace {
 

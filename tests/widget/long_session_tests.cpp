@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "command/calculation.h"
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_box_watch.h"
+#include "window/main_window.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CHISQ_UNDER_ASAN 1
@@ -55,7 +55,8 @@ std::vector<Press> ResultPresses() {
     std::vector<Press> presses;
     for (const auto& [chi, df] : inputs) {
         presses.push_back(
-            {chi, df, QString::fromStdString(command::Calculate(chi.toStdString(), df.toStdString()))});
+            {chi, df,
+             QString::fromStdString(command::Calculate(chi.toStdString(), df.toStdString()))});
     }
     return presses;
 }

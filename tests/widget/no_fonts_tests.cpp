@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
+#include "window/main_window.h"
 
 class NoFontsTests : public QObject {
     Q_OBJECT

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/modal_box_watch.h"
+#include "window/main_window.h"
 
 using test_support::SeenBox;
 

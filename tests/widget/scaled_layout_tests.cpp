@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "window/layout_scale.h"
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "tests/support/form_fixture.h"
+#include "window/layout_scale.h"
+#include "window/main_window.h"
 
 class ScaledLayoutTests : public QObject {
     Q_OBJECT

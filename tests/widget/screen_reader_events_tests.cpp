@@ -9,17 +9,19 @@
 #include <QTest>
 #include <memory>
 
-#include "window/log_announcement.h"
-#include "window/main_window.h"
 #include "field/tedit.h"
 #include "field/text_change_events.h"
 #include "tests/support/form_fixture.h"
+#include "window/log_announcement.h"
+#include "window/main_window.h"
 
 namespace {
 
 const QString kLine = QStringLiteral("Prob(カイジジョウ <=3.8415) =0.950     df = 1");
 
-window::LogAnnouncement* Announcement() { return Form1->Memo1->findChild<window::LogAnnouncement*>(); }
+window::LogAnnouncement* Announcement() {
+    return Form1->Memo1->findChild<window::LogAnnouncement*>();
+}
 
 void Calculate(const QString& chi, const QString& df) {
     Form1->Edit1->setText(chi);

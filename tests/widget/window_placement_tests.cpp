@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "tests/support/form_fixture.h"
 #include "window/main_window.h"
 #include "window/window_placement.h"
-#include "tests/support/form_fixture.h"
 
 namespace {
 
