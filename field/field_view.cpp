@@ -35,6 +35,16 @@ constexpr int kTabReach = 16384;
 // left edge: enough for what is partly visible there and for shaping.
 constexpr int kAlignedMargin = 256;
 
+// Where Qt counts the shaping pieces that hold `position` from: after the
+// last tab before it, or the text's start, when that lies within
+// kMeasureReach; -1 when neither does.
+int ShapingAnchor(const QString& text, int position) {
+    for (int i = position - 1; i >= std::max(0, position - kMeasureReach); --i) {
+        if (text[i] == u'\t') return i + 1;
+    }
+    return position <= kMeasureReach ? 0 : -1;
+}
+
 }  // namespace
 
 namespace field {
@@ -195,14 +205,7 @@ void FieldView::AlignStart(const QString& text, int from) {
     // Characters before `from` may show at the line's left edge, or shape
     // those that do.
     const int latest = std::max(0, from - kAlignedMargin);
-    int anchor = -1;
-    for (int i = latest - 1; i >= std::max(0, latest - kMeasureReach); --i) {
-        if (text[i] == u'\t') {
-            anchor = i + 1;
-            break;
-        }
-    }
-    if (anchor < 0 && latest <= kMeasureReach) anchor = 0;
+    const int anchor = ShapingAnchor(text, latest);
     if (anchor < 0) return;
     const QStringView stretch = QStringView(text).sliced(latest, end_ - latest);
     if (stretch.contains(u'\t') && latest - anchor <= kTabReach) {
@@ -226,14 +229,7 @@ void FieldView::AlignRightToLeft(const QString& text, int from, int to) {
     const int size = int(text.size());
     if (size - end_ > kMeasureReach) return;
     const int latest = std::max(0, from - kAlignedMargin);
-    int anchor = -1;
-    for (int i = latest - 1; i >= std::max(0, latest - kMeasureReach); --i) {
-        if (text[i] == u'\t') {
-            anchor = i + 1;
-            break;
-        }
-    }
-    if (anchor < 0 && latest <= kMeasureReach) anchor = 0;
+    const int anchor = ShapingAnchor(text, latest);
     if (anchor < 0 || QStringView(text).sliced(latest).contains(u'\t')) return;
     const int start = anchor + (latest - anchor) / kShapingPiece * kShapingPiece;
     const int earliest = std::min(size, to + kAlignedMargin);

@@ -9,9 +9,8 @@
 #include <QWidget>
 #include <new>
 
+#include "command/error_report.h"
 #include "command/error_text.h"
-#include "runtime/exceptions.h"
-#include "runtime/fpu_control.h"
 #include "window/application_title.h"
 #include "window/shown_message.h"
 
@@ -67,19 +66,8 @@ void ShowErrorBox(const std::string& message) {
     }
 }
 
-void RunReportingErrors(const std::function<void()>& command) {
-    try {
-        try {
-            command();
-        } catch (const std::bad_alloc&) {
-            throw rt::EOutOfMemory();
-        }
-    } catch (const rt::Exception& error) {
-        // A fault may leave the floating-point unit in any state; the box
-        // and everything after it run with the program's settings.
-        rt::SetFloatingPointDefaults();
-        ShowErrorBox(error.Message());
-    }
+void RunReportingErrors(const std::function<void()>& action) {
+    command::RunReportingErrors(action, ShowErrorBox);
 }
 
 }  // namespace window

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <new>
 
+#include "command/error_report.h"
 #include "command/error_text.h"
-#include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
 #include "windows/window/application_title.h"
 #include "windows/window/main_window.h"
@@ -76,19 +76,8 @@ void ShowErrorBox(const std::string& message) {
 
 bool ErrorBoxIsUp() { return g_box_is_up; }
 
-void RunReportingErrors(const std::function<void()>& command) {
-    try {
-        try {
-            command();
-        } catch (const std::bad_alloc&) {
-            throw rt::EOutOfMemory();
-        }
-    } catch (const rt::Exception& error) {
-        // A fault may leave the floating-point unit in any state; the box
-        // and everything after it run with the program's settings.
-        rt::SetFloatingPointDefaults();
-        ShowErrorBox(error.Message());
-    }
+void RunReportingErrors(const std::function<void()>& action) {
+    command::RunReportingErrors(action, ShowErrorBox);
 }
 
 }  // namespace window
