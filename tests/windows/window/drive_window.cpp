@@ -710,22 +710,25 @@ void CheckEndsQuietly(Calculator& calc) {
 }
 
 void CloseByTitleBar(Calculator& calc) {
-    // The close box is where the window itself says it is: the point of
-    // the caption row, from the right, that it reports as HTCLOSE.
+    // The close box is where the window itself says it is: the points of
+    // the caption row that it reports as HTCLOSE; the click goes to their
+    // middle.
     RECT frame;
     GetWindowRect(calc.form, &frame);
-    POINT close_box = {-1, -1};
-    for (int y = frame.top; y < frame.top + 40 && close_box.x < 0; ++y) {
+    RECT close_box = {frame.right, frame.bottom, frame.left - 1, frame.top - 1};
+    for (int y = frame.top; y < frame.top + 40; ++y) {
         for (int x = frame.right - 1; x > frame.right - 80; --x) {
             if (Send(calc.form, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
-                close_box = {x - 4, y + 4};
-                break;
+                close_box.left = std::min<LONG>(close_box.left, x);
+                close_box.right = std::max<LONG>(close_box.right, x);
+                close_box.top = std::min<LONG>(close_box.top, y);
+                close_box.bottom = std::max<LONG>(close_box.bottom, y);
             }
         }
     }
-    Check(close_box.x >= 0, "the window has no close box");
+    Check(close_box.left <= close_box.right, "the window has no close box");
     calc.Activate();
-    ClickAt(close_box);
+    ClickAt({(close_box.left + close_box.right) / 2, (close_box.top + close_box.bottom) / 2});
 }
 
 void ShowErrorBox(Calculator& calc) {
