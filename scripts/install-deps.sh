@@ -21,7 +21,7 @@ package_packages=(
 windows_packages=(
   cmake make
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine wine64 fonts-wine
+  wine wine64
   libgtest-dev
 )
 test_packages=(
