@@ -10,8 +10,6 @@
 #   katakana make the labels run into their fields;
 # - IPAPGothic linked to Tahoma, the font of message boxes, which has no
 #   katakana;
-# - Marlett in the prefix's fonts when fonts-wine has it, for the caption
-#   buttons' symbols.
 # With CHISQ_TEST_LOCALE set (e.g. de_DE.UTF-8) the program runs in that
 # locale, built privately with localedef.
 set -euo pipefail
@@ -59,9 +57,6 @@ if [ ! -e "$stamp" ]; then
     '' |
     iconv -f UTF-8 -t UTF-16 >"$workdir/window.reg"
   "$wine_run" "$prefix" regedit /s "Z:$workdir/window.reg"
-  if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
-    cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
-  fi
   # The server saves the registry as it ends; the desktop starts anew as a
   # virtual one.
   "$wine_dir/wineserver" -k
