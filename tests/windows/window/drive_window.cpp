@@ -144,20 +144,20 @@ void Type(const std::wstring& text) {
     SendKeys(inputs);
 }
 
-void ClickAt(POINT screen) {
+// A mouse event at `screen`: the move to it and `buttons` (0 for a plain
+// move) in one input, so that a button acts where it is meant to. Under a
+// Wine virtual desktop a move sent alone can be undone for a moment: the X
+// pointer's motion from before it (Xvfb starts it in the middle of the
+// screen) may still be on its way and set the cursor back, and a press sent
+// in that moment lands wherever the old position is.
+void MouseAt(POINT screen, DWORD buttons) {
     // Absolute positions run from 0 to 65535 across the primary screen.
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendKeys({inputs[0]});
-    SendKeys({inputs[1]});
-    SendKeys({inputs[2]});
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    SendKeys({input});
 }
 
 // --- the program -------------------------------------------------------------
@@ -237,6 +237,14 @@ public:
         DWORD code = 0;
         GetExitCodeProcess(process.hProcess, &code);
         return code;
+    }
+
+    // The window that has the mouse captured in the program, if any.
+    HWND Capture() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        if (!GetGUIThreadInfo(process.dwThreadId, &info)) return nullptr;
+        return info.hwndCapture;
     }
 
     HWND Focus() const {
@@ -728,7 +736,23 @@ void CloseByTitleBar(Calculator& calc) {
     }
     Check(close_box.left <= close_box.right, "the window has no close box");
     calc.Activate();
-    ClickAt({(close_box.left + close_box.right) / 2, (close_box.top + close_box.bottom) / 2});
+
+    // As a hand does it: the pointer onto the box, the button down, the box
+    // shown pressed, the button up. The press starts the window's tracking
+    // loop, which holds the mouse captured until the release; a release
+    // that came before the loop runs would be lost.
+    const POINT middle = {(close_box.left + close_box.right) / 2,
+                          (close_box.top + close_box.bottom) / 2};
+    MouseAt(middle, 0);
+    WaitFor("the pointer on the close box", [&] {
+        POINT cursor{};
+        return GetCursorPos(&cursor) && cursor.x == middle.x && cursor.y == middle.y;
+    });
+    MouseAt(middle, MOUSEEVENTF_LEFTDOWN);
+    const HWND captured = WaitUntil<HWND>("the close box pressed", [&] { return calc.Capture(); });
+    Check(captured == calc.form,
+          "the press on the close box went to a " + Utf8(ClassOf(captured)) + " window instead");
+    MouseAt(middle, MOUSEEVENTF_LEFTUP);
 }
 
 void ShowErrorBox(Calculator& calc) {
