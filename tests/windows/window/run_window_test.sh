@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the window's test driver under 64-bit Wine on an X server of its own:
 #   run_window_test.sh PREFIX DRIVER.exe [ARGUMENTS...]
-# PREFIX is the window tests' own Wine prefix (scripts/wine-run.sh creates
-# it), set up once for the window:
+#   run_window_test.sh --setup PREFIX
+# PREFIX is the window tests' own Wine prefix. --setup creates it (the
+# fixture that every window test requires) and sets it up for the window:
 # - a virtual desktop, so that Wine itself activates windows and moves the
 #   focus, with no window manager;
 # - the designed font "ＭＳ Ｐゴシック" substituted by the proportional
@@ -10,17 +11,24 @@
 #   katakana make the labels run into their fields;
 # - IPAPGothic linked to Tahoma, the font of message boxes, which has no
 #   katakana;
-# With CHISQ_TEST_LOCALE set (e.g. de_DE.UTF-8) the program runs in that
-# locale, built privately with localedef.
+# - the German locale, built privately with localedef beside the prefix.
+# A test refuses to run in a prefix that is not set up, rather than set it
+# up halfway itself. With CHISQ_TEST_LOCALE set (e.g. de_DE.UTF-8) the
+# program runs in that locale.
 set -euo pipefail
 
+setup=false
+if [ "$1" = --setup ]; then
+  setup=true
+  shift
+fi
 prefix=$1
-driver=$2
-shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../../scripts/wine-run.sh
 wine_dir=/usr/lib/wine
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEARCH=win64
+stamp=$prefix/.chisq-window-ready
+locales=$prefix.locales
 
 workdir=$(mktemp -d)
 xvfb_pid=
@@ -42,9 +50,11 @@ done
 [ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$workdir/display")
 
-stamp=$prefix/.chisq-window-ready
-if [ ! -e "$stamp" ]; then
-  # The first run creates the prefix; the settings go in once.
+# Sets the prefix up once; the stamp, written last, says it is complete. A
+# setup that stopped halfway is done again from nothing.
+set_up_prefix() {
+  [ -e "$stamp" ] && return
+  rm -rf "$prefix" "$locales"
   "$wine_run" "$prefix" cmd /c exit 0
   # regedit reads UTF-16 files; the font's name is not ASCII.
   printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
@@ -61,17 +71,21 @@ if [ ! -e "$stamp" ]; then
   # virtual one.
   "$wine_dir/wineserver" -k
   "$wine_dir/wineserver" -w
+  mkdir -p "$locales"
+  localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"
   touch "$stamp"
-fi
+}
 
 if [ -n "${CHISQ_TEST_LOCALE:-}" ]; then
-  locales=$prefix/../locales
-  if [ ! -d "$locales/$CHISQ_TEST_LOCALE" ]; then
-    mkdir -p "$locales"
-    localedef -i "${CHISQ_TEST_LOCALE%%.*}" -f "${CHISQ_TEST_LOCALE#*.}" \
-      "$locales/$CHISQ_TEST_LOCALE" >/dev/null 2>&1 || true
-  fi
+  [ -d "$locales/$CHISQ_TEST_LOCALE" ] || { echo "FAIL no locale $CHISQ_TEST_LOCALE in $locales"; exit 1; }
   export LOCPATH=$locales LC_ALL=$CHISQ_TEST_LOCALE
 fi
 
+if $setup; then
+  set_up_prefix
+  exit 0
+fi
+[ -e "$stamp" ] || { echo "FAIL the window tests' prefix $prefix is not set up (--setup)"; exit 1; }
+driver=$2
+shift 2
 "$wine_run" "$prefix" "$driver" "$@"
