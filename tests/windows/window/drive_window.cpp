@@ -511,11 +511,14 @@ std::wstring ClipboardText() {
     return text;
 }
 
-// Ctrl+C in the box copies caption, the whole message and the button.
-void CheckBoxCopies(const std::wstring& message) {
+// Ctrl+C in the box copies caption, the whole message and the button. The
+// keys go to the window in front: the box is visible a moment before it is
+// activated, longer on a program's first start in a new prefix.
+void CheckBoxCopies(HWND box, const std::wstring& message) {
     const std::wstring rule = L"---------------------------\r\n";
     const std::wstring expected =
         rule + Title() + L"\r\n" + rule + message + L"\r\n" + rule + L"OK   \r\n" + rule;
+    WaitFor("the error box in front", [&] { return GetForegroundWindow() == box; });
     Key('C', {VK_CONTROL});
     try {
         WaitFor("the box's text on the clipboard", [&] { return ClipboardText() == expected; });
@@ -685,8 +688,7 @@ void ScenarioErrorBox(const Programs& programs) {
     SetText(calc.edit1, L"カイ");
     SetText(calc.edit2, L"1");
     Press(calc.calc_button);
-    calc.ErrorBox();
-    CheckBoxCopies(NotValid(L"カイ", L"floating point"));
+    CheckBoxCopies(calc.ErrorBox(), NotValid(L"カイ", L"floating point"));
     CheckErrorBoxAndPressOk(calc, NotValid(L"カイ", L"floating point"));
     // The focus is back on "Calc": Space runs the calculation once more.
     calc.WaitFocus(calc.calc_button, "Calc after OK");
@@ -942,7 +944,7 @@ void ScenarioLongTexts(const Programs& programs) {
     Check(rect.left >= 0 && rect.top >= 0 && rect.right <= GetSystemMetrics(SM_CXSCREEN) &&
               rect.bottom <= GetSystemMetrics(SM_CYSCREEN),
           "the box at " + Describe(rect) + " is larger than the screen");
-    CheckBoxCopies(message);
+    CheckBoxCopies(box, message);
     CheckErrorBoxAndPressOk(calc, shown);
 
     // So does the log; a line goes after text without a final line break,
