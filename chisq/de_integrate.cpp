@@ -15,9 +15,8 @@
 
 #include "chisq/de_transform.h"
 #include "chisq/density.h"
-#include "runtime/console_output.h"
 #include "runtime/extended.h"
-#include "runtime/program_end.h"
+#include "runtime/extended_constants.h"
 
 namespace chisq {
 
@@ -42,8 +41,7 @@ constexpr double kTolerance = 1e-7;
 constexpr double kFirstStep = 0.5;
 
 [[noreturn]] void FailIterationLimit(std::string_view message) {
-    rt::WriteLineToStandardOutput(message);
-    rt::Halt();
+    throw IterationLimitReached(message);
 }
 
 // One DEIntegrate call: the limits and the term counter.
@@ -58,7 +56,7 @@ public:
         const double sum = FirstSum(n0);
         if (stats_ != nullptr) stats_->n0 = n0;
         const double integral = Refinement(n0, sum, count_limit);
-        return ToDouble((Extended(b_) - a_) * 0.5L * integral);
+        return ToDouble((Extended(b_) - a_) * 0.5 * integral);
     }
 
 private:
@@ -68,16 +66,16 @@ private:
     double TruncationSearch(double count_limit) {
         double n = 0;
         for (;;) {
-            n = ToDouble(Extended(n) + 1.0L);
-            const double next = ToDouble(Extended(n) + 1.0L);
+            n = ToDouble(Extended(n) + 1.0);
+            const double next = ToDouble(Extended(n) + 1.0);
             const bool all_below =
                 BelowThreshold(n, kFirstStep) && BelowThreshold(-n, kFirstStep) &&
                 BelowThreshold(next, kFirstStep) && BelowThreshold(-next, kFirstStep);
-            if (all_below || !(Extended(n) + 1.0L <= count_limit)) break;
+            if (all_below || !(Extended(n) + 1.0 <= count_limit)) break;
         }
         if (stats_ != nullptr) stats_->search_n = n;
-        n = ToDouble(Extended(n) + 1.0L);
-        if (Extended(n) + 1.0L > count_limit) FailIterationLimit(kSearchLimitMessage);
+        n = ToDouble(Extended(n) + 1.0);
+        if (Extended(n) + 1.0 > count_limit) FailIterationLimit(kSearchLimitMessage);
         return n;
     }
 
@@ -85,7 +83,7 @@ private:
     // first step.
     double FirstSum(double n0) {
         double s = DETerm(0.0, kFirstStep);
-        for (double k = 1; Extended(k) < Extended(n0) + 0.5L; k = ToDouble(Extended(k) + 1.0L)) {
+        for (double k = 1; Extended(k) < Extended(n0) + 0.5; k = ToDouble(Extended(k) + 1.0)) {
             s = AddPair(s, k, kFirstStep);
         }
         return s;
@@ -101,7 +99,7 @@ private:
         double h = ToDouble(Extended(kFirstStep) / m);
         for (;;) {
             const double previous = integral;
-            for (double k = 1; Extended(k) < Extended(n) - 0.5L; k = ToDouble(Extended(k) + 2.0L)) {
+            for (double k = 1; Extended(k) < Extended(n) - 0.5; k = ToDouble(Extended(k) + 2.0)) {
                 s = AddPair(s, k, h);
             }
             integral = Estimate(h, s);
@@ -110,7 +108,7 @@ private:
                 stats_->final_h = h;
             }
             // n and h now describe the next level, which the limit checks.
-            m = ToDouble(Extended(m) * 2.0L);
+            m = ToDouble(Extended(m) * 2.0);
             n = ToDouble(Extended(n0) * m);
             h = ToDouble(Extended(kFirstStep) / m);
             if (rt::Abs(previous) + rt::Abs(integral) < kTolerance) break;
@@ -125,7 +123,7 @@ private:
     // The density at the abscissa that u in [-1, 1] maps to. A u that rounded
     // to -1 or 1 lands exactly on a or b.
     double MappedDensity(double u) const {
-        const double x = ToDouble((Extended(b_) - a_) * (Extended(u) + 1.0L) * 0.5L + a_);
+        const double x = ToDouble((Extended(b_) - a_) * (Extended(u) + 1.0) * 0.5 + a_);
         return ChiDensity(x);
     }
 
@@ -152,7 +150,7 @@ private:
         return ToDouble(Extended(plus) + s + minus);
     }
 
-    static double Estimate(double h, double s) { return ToDouble(Extended(kHalfPi) * h * s); }
+    static double Estimate(double h, double s) { return ToDouble(rt::kHalfPi * h * s); }
 
     double a_;
     double b_;

@@ -9,12 +9,13 @@
 // Every term is evaluated afresh. Needs DF and NormConst set
 // (SetNormConst). Faults in a term propagate at once.
 //
-// When a count would pass the limit (1e10, beyond any real input) the
-// iteration-limit message is written to standard output and the program
-// ends; without a usable standard output EInOutError 105 is raised instead.
+// When a count would pass the limit (1e10, beyond any real input) it raises
+// IterationLimitReached with the message the program is to write before it
+// ends; each program does that its own way (command/iteration_limit.h).
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 namespace chisq {
@@ -35,5 +36,17 @@ double DEIntegrate(double a, double b, DEStats* stats = nullptr, double count_li
 // The iteration-limit messages, code page 932 bytes as written.
 extern const std::string_view kSearchLimitMessage;
 extern const std::string_view kRefinementLimitMessage;
+
+// The integrator gave up: a count would pass its limit. Not an error to
+// show: the program writes Message() and ends.
+class IterationLimitReached : public std::exception {
+public:
+    explicit IterationLimitReached(std::string_view message) : message_(message) {}
+    std::string_view Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return "iteration limit reached"; }
+
+private:
+    std::string_view message_;
+};
 
 }  // namespace chisq

@@ -10,10 +10,6 @@
 
 namespace chisq {
 
-// pi/2 and pi/4 correctly rounded to a 64-bit significand.
-inline constexpr long double kHalfPi = 1.57079632679489661923132169163975144L;
-inline constexpr long double kQuarterPi = kHalfPi / 2;  // exact: a power-of-two scaling
-
 // (e - 1)/(e + 1) with e = e^(2y) stored as a double: overflows for
 // y > 354.891356446692, gives -1 once e underflows.
 double Tanh(double y);

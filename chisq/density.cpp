@@ -28,10 +28,10 @@ double GammaHalf(std::int32_t n) {
     double prod = IsOdd(n) ? kSqrtPi : 1.0;
     double a = IsOdd(n) ? 0.5 : 1.0;
     // n/2 - 0.5 is exact in extended for every 32-bit n.
-    const Extended last = Extended(n) / 2.0L - 0.5L;
+    const Extended last = Extended(n) / 2.0 - 0.5;
     do {
         prod = ToDouble(Extended(a) * prod);
-        a = ToDouble(Extended(a) + 1.0L);
+        a = ToDouble(Extended(a) + 1.0);
     } while (!(last < a));
     return prod;
 }
@@ -47,13 +47,13 @@ double kept_constant[kKeptConstants];
 bool constant_kept[kKeptConstants];
 
 double ComputeNormConst(std::int32_t df) {
-    const double s = ToDouble(rt::Sqrt(2.0L));
+    const double s = ToDouble(rt::Sqrt(2.0));
     double p = s;
     for (std::int32_t i = 1; i < df; ++i) p = ToDouble(Extended(p) * s);
     const double g = GammaHalf(df);
     // g * p stays in extended: for large DF it passes the double range while
     // its reciprocal is still a (subnormal) double.
-    return ToDouble(Extended(1.0L) / (Extended(g) * p));
+    return ToDouble(Extended(1.0) / (Extended(g) * p));
 }
 
 }  // namespace
@@ -96,12 +96,12 @@ double ChiDensity(double x) {
         if (!(x > 0)) return 0.0;
         // sqrt(x) * e^(x/2) stays in extended, so x up to about 22703 works
         // although e^(x/2) alone leaves the double range near 1419.6.
-        return ToDouble(Extended(NormConst) / (rt::Sqrt(x) * rt::Exp(Extended(0.5L) * x)));
+        return ToDouble(Extended(NormConst) / (rt::Sqrt(x) * rt::Exp(Extended(0.5) * x)));
     }
-    if (DF == 2) return ToDouble(rt::Exp(Extended(-0.5L) * x) * NormConst);
+    if (DF == 2) return ToDouble(rt::Exp(Extended(-0.5) * x) * NormConst);
     const double r = PowerHalf(MinusTwo(DF), x);
     const Extended q = Extended(r) * NormConst;
-    return ToDouble(rt::Exp(Extended(-0.5L) * x) * q);
+    return ToDouble(rt::Exp(Extended(-0.5) * x) * q);
 }
 
 }  // namespace chisq

@@ -17,8 +17,8 @@ extern double Prob;
 // Prob. Returns the result line (UTF-8, no line break), e.g.
 //   "Prob(カイジジョウ <=3.8415) =0.950     df = 1".
 // Raises rt::EConvertError for a text that is not a number (the chi-square
-// field first), rt::EMathError for an arithmetic fault, rt::EInOutError when
-// the integrator's iteration-limit message cannot be written.
+// field first), rt::EMathError for an arithmetic fault,
+// chisq::IterationLimitReached when the integrator gives up.
 std::string Calculate(std::string_view chi_text, std::string_view df_text);
 
 }  // namespace command

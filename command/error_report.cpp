@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "command/iteration_limit.h"
 #include "runtime/exceptions.h"
 #include "runtime/fpu_control.h"
 
@@ -14,6 +15,8 @@ void RunReportingErrors(const std::function<void()>& action,
             action();
         } catch (const std::bad_alloc&) {
             throw rt::EOutOfMemory();
+        } catch (const chisq::IterationLimitReached& limit) {
+            EndAtIterationLimit(limit);
         }
     } catch (const rt::Exception& error) {
         rt::SetFloatingPointDefaults();

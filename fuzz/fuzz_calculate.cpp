@@ -23,12 +23,9 @@
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
-#include "runtime/program_end.h"
 #include "tests/support/result_line.h"
 
 namespace {
-
-void OnIterationLimit() { fuzz::Fail("iteration limit reached: the program would end", ""); }
 
 // The smallest magnitude that rounds to infinity as a double.
 bool BeyondDoubleRange(long double v) {
@@ -73,7 +70,6 @@ void CheckMathError(const rt::EMathError& error, const std::string& where) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::SetFloatingPointDefaults();
-    rt::SetHaltHandler(&OnIterationLimit);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "fuzz/accepted_forms.h"
 #include "runtime/exceptions.h"
 #include "runtime/str_to_float.h"
+#include "tests/support/x87_long_double.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<long double> expected = fuzz::ExpectedFloat(text, separator);
     try {
-        const long double value = rt::StrToFloat(text, separator);
+        const long double value = test_x87::LongDouble(rt::StrToFloat(text, separator));
         if (!expected) fuzz::Fail("accepted a text outside the grammar", text);
         if (std::memcmp(&value, &*expected, 10) != 0) {
             char buffer[128];

@@ -47,14 +47,14 @@ void CloseOutputOnHalt() {
 }
 
 // Answers one input; false when it could not be read.
-bool AnswerInput(const std::string& name, bool visible_controls) {
+bool AnswerInput(const std::string& name, lines::AnswerStyle style) {
     const bool standard_input = name == "-";
     const int fd = standard_input ? STDIN_FILENO : lines::OpenInputFile(name);
     if (fd < 0) {
         lines::ReportInputError(name, errno);
         return false;
     }
-    const lines::StreamOutcome outcome = lines::AnswerStream(fd, g_output, visible_controls);
+    const lines::StreamOutcome outcome = lines::AnswerStream(fd, g_output, style);
     if (!standard_input) close(fd);
     if (!outcome.written) return true;  // the caller sees the output's error
     if (outcome.read_error != 0) {
@@ -64,11 +64,11 @@ bool AnswerInput(const std::string& name, bool visible_controls) {
     return true;
 }
 
-int AnswerInputs(const std::vector<std::string>& names) {
-    const bool visible_controls = lines::IsTerminal(STDOUT_FILENO);
+int AnswerInputs(const std::vector<std::string>& names, bool exact) {
+    const lines::AnswerStyle style{lines::IsTerminal(STDOUT_FILENO), exact};
     bool all_read = true;
     for (const std::string& name : names) {
-        all_read = AnswerInput(name, visible_controls) && all_read;
+        all_read = AnswerInput(name, style) && all_read;
         if (g_output.Error() != 0) return WriteFailure();
     }
     if (!g_output.Close()) return WriteFailure();
@@ -99,5 +99,6 @@ int main(int argc, char** argv) {
     case lines::CommandLine::Action::kAnswer:
         break;
     }
-    return AnswerInputs(command.files.empty() ? std::vector<std::string>{"-"} : command.files);
+    return AnswerInputs(command.files.empty() ? std::vector<std::string>{"-"} : command.files,
+                        command.exact);
 }

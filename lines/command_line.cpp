@@ -7,12 +7,14 @@
 namespace lines {
 namespace {
 
-// getopt_long's code for the long option that has no short form.
+// getopt_long's codes for the long options that have no short form.
 constexpr int kVersionOption = 256;
+constexpr int kExactOption = 257;
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
+    {"exact", no_argument, nullptr, kExactOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -51,14 +53,19 @@ CommandLine WrongOption(int wrong_option, std::string_view argument) {
 CommandLine ParseCommandLine(int argc, char* argv[]) {
     opterr = 0;
     optind = 0;  // a full re-initialisation, so that the parse can run again
+    bool exact = false;
     for (;;) {
         const int found = getopt_long(argc, argv, "h", kLongOptions, nullptr);
         switch (found) {
         case -1: {
             CommandLine command;
             command.files.assign(argv + optind, argv + argc);
+            command.exact = exact;
             return command;
         }
+        case kExactOption:
+            exact = true;
+            break;
         case 'h':
             return Decided(CommandLine::Action::kHelp);
         case kVersionOption:

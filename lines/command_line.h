@@ -12,6 +12,8 @@ struct CommandLine {
     Action action = Action::kAnswer;
     // The inputs in order; "-" is standard input. Empty means standard input.
     std::vector<std::string> files;
+    // --exact: each result line followed by the stored probability's bits.
+    bool exact = false;
     // For kUsageError: what was wrong, e.g. "unrecognized option '--x'".
     std::string error;
 };

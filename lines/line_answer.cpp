@@ -7,6 +7,8 @@
 
 #include "command/calculation.h"
 #include "command/error_text.h"
+#include "command/iteration_limit.h"
+#include "lines/hex_float.h"
 #include "lines/terminal_escape.h"
 #include "runtime/exceptions.h"
 
@@ -36,31 +38,37 @@ Answer TooLongAnswer(const Line& line, bool visible_controls) {
     return ErrorAnswer(command::ErrorDisplayText(message), visible_controls);
 }
 
-Answer Calculated(const Line& line, bool visible_controls) {
+Answer Calculated(const Line& line, AnswerStyle style) {
     const std::string_view text = line.text;
     const std::size_t tab = text.find('\t');
     const std::string_view chi_text = text.substr(0, tab);
     const std::string_view df_text =
         tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
     try {
-        return {false, command::Calculate(chi_text, df_text)};
+        try {
+            std::string result = command::Calculate(chi_text, df_text);
+            if (style.exact) result += "\t" + HexFloat(command::Prob);
+            return {false, std::move(result)};
+        } catch (const chisq::IterationLimitReached& limit) {
+            command::EndAtIterationLimit(limit);
+        }
     } catch (const rt::Exception& e) {
-        return ErrorAnswer(command::ErrorDisplayText(e.Message()), visible_controls);
+        return ErrorAnswer(command::ErrorDisplayText(e.Message()), style.visible_controls);
     }
 }
 
 }  // namespace
 
-Answer AnswerLine(const Line& line, bool visible_controls) {
-    if (line.shortened) return TooLongAnswer(line, visible_controls);
+Answer AnswerLine(const Line& line, AnswerStyle style) {
+    if (line.shortened) return TooLongAnswer(line, style.visible_controls);
     // The error text quotes the line, so answering needs a few times its
     // length; a line that fits the reader may still not fit here.
     try {
-        return Calculated(line, visible_controls);
+        return Calculated(line, style);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    return TooLongAnswer(line, visible_controls);
+    return TooLongAnswer(line, style.visible_controls);
 }
 
 }  // namespace lines

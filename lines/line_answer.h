@@ -8,16 +8,25 @@
 
 namespace lines {
 
+// How answers are written: control characters escaped for a terminal, the
+// stored probability in hexadecimal after each result line.
+struct AnswerStyle {
+    bool visible_controls = false;
+    bool exact = false;
+};
+
 struct Answer {
     bool is_error = false;  // written after "error: "
     std::string text;
 };
 
 // Splits the line at its first TAB (no TAB: DF is empty) and runs the
-// calculation. When `visible_controls`, control characters that an error text
-// quotes from the line are escaped (see EscapeForTerminal). A line too long
+// calculation. With `style.exact` a result line is followed by a TAB and the
+// stored probability as "%a" writes it (HexFloat). With
+// `style.visible_controls`, control characters that an error text quotes from
+// the line are escaped (see EscapeForTerminal). A line too long
 // for the memory available, whether in reading or in answering, gets an error
 // naming its length and showing its first bytes instead of an exception.
-Answer AnswerLine(const Line& line, bool visible_controls);
+Answer AnswerLine(const Line& line, AnswerStyle style);
 
 }  // namespace lines

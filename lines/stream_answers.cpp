@@ -5,11 +5,11 @@
 
 namespace lines {
 
-StreamOutcome AnswerStream(int fd, ResultOutput& output, bool visible_controls) {
+StreamOutcome AnswerStream(int fd, ResultOutput& output, AnswerStyle style) {
     LineReader reader(fd);
     Line line;
     while (reader.Next(line)) {
-        if (!output.WriteAnswer(AnswerLine(line, visible_controls))) return {0, false};
+        if (!output.WriteAnswer(AnswerLine(line, style))) return {0, false};
     }
     return {reader.Error(), true};
 }

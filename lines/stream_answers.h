@@ -1,6 +1,7 @@
 // Answers every line of one input.
 #pragma once
 
+#include "lines/line_answer.h"
 #include "lines/result_output.h"
 
 namespace lines {
@@ -12,6 +13,6 @@ struct StreamOutcome {
 
 // Reads the lines of `fd` to its end and writes one answer for each, until a
 // read or write fails.
-StreamOutcome AnswerStream(int fd, ResultOutput& output, bool visible_controls);
+StreamOutcome AnswerStream(int fd, ResultOutput& output, AnswerStyle style);
 
 }  // namespace lines

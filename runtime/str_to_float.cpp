@@ -21,13 +21,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Reads a plain decimal "DIGITSeEXP", correctly rounded to the extended
 // format. The text has no radix character and no grouping, so the C
 // library's locale cannot change how it reads.
-long double ParseCanonical(const std::string& canonical) {
-    return std::strtold(canonical.c_str(), nullptr);
+Extended ParseCanonical(const std::string& canonical, std::string_view text) {
+    const long double value = std::strtold(canonical.c_str(), nullptr);
+    if (std::isinf(value)) RaiseInvalid(text);
+    return Extended(value);
 }
 
 }  // namespace
 
-long double StrToFloat(std::string_view text, char separator) {
+Extended StrToFloat(std::string_view text, char separator) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
@@ -80,15 +82,14 @@ long double StrToFloat(std::string_view text, char separator) {
         integer_part.empty() ? fraction_digits.substr(std::min(
                                    fraction_digits.find_first_not_of('0'), fraction_digits.size()))
                              : fraction_digits;
-    long double value = 0.0L;
+    Extended value = 0.0;
     if (!integer_part.empty() || !fraction_part.empty()) {
         const std::string scale =
             "e" + std::to_string(exponent - static_cast<long>(fraction_digits.size()));
         std::string canonical;
         canonical.reserve(integer_part.size() + fraction_part.size() + scale.size());
         canonical.append(integer_part).append(fraction_part).append(scale);
-        value = ParseCanonical(canonical);
-        if (std::isinf(value)) RaiseInvalid(text);
+        value = ParseCanonical(canonical, text);
     }
     return negative ? -value : value;
 }

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "runtime/extended.h"
+
 namespace rt {
 
 // Accepts: leading spaces, an optional sign, digits with at most one
@@ -12,6 +14,6 @@ namespace rt {
 // Returns the value rounded to the extended format. Raises EConvertError
 // "'<text>' is not a valid floating point value" for any other text and for
 // values beyond the extended range; tiny values become denormals or zero.
-long double StrToFloat(std::string_view text, char separator);
+Extended StrToFloat(std::string_view text, char separator);
 
 }  // namespace rt

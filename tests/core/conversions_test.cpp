@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "tests/support/x87_long_double.h"
 
 #include "runtime/exceptions.h"
 #include "runtime/str_to_float.h"
@@ -11,6 +12,9 @@
 
 namespace {
 
+#if CHISQ_TEST_X87
+// The values as long double literals, which only x86 reads in the extended
+// format; the conversion's own tests cover every processor.
 struct FloatCase {
     const char* text;
     char separator;
@@ -21,7 +25,7 @@ class StrToFloatAccepts : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(StrToFloatAccepts, GivesTheDecimalValue) {
     const FloatCase& c = GetParam();
-    const long double value = rt::StrToFloat(c.text, c.separator);
+    const long double value = test_x87::LongDouble(rt::StrToFloat(c.text, c.separator));
     EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
     EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << '"' << c.text << '"';
 }
@@ -44,9 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.separator == ',' ? "_with_comma_separator" : "");
     });
 
+#endif
+
 TEST(StrToFloat, ExponentDigitsAreTakenWhileBelowFiveHundred) {
-    EXPECT_EQ(rt::StrToFloat("1e500", '.'), 1e500L);
-    EXPECT_EQ(rt::StrToFloat("1e-4999", '.'), 0.0L);
+    EXPECT_GT(rt::StrToFloat("1e500", '.'), rt::StrToFloat("9.99e499", '.'));
+    EXPECT_LT(rt::StrToFloat("1e500", '.'), rt::StrToFloat("1.01e500", '.'));
+    EXPECT_EQ(rt::StrToFloat("1e-4999", '.'), 0.0);
     EXPECT_THROW(rt::StrToFloat("1e5000", '.'), rt::EConvertError);
     // 1e4999 is taken whole but lies beyond the extended range.
     EXPECT_THROW(rt::StrToFloat("1e4999", '.'), rt::EConvertError);
@@ -71,7 +78,7 @@ TEST(StrToFloat, RejectsEveryOtherTextWithTheWholeTextInTheMessage) {
 
 TEST(StrToFloat, TheSeparatorIsTheOnlyDecimalPoint) {
     EXPECT_THROW(rt::StrToFloat("3.84", ','), rt::EConvertError);
-    EXPECT_EQ(rt::StrToFloat("3,84", ','), 3.84L);
+    EXPECT_EQ(rt::StrToFloat("3,84", ','), rt::StrToFloat("3.84", '.'));
 }
 
 TEST(StrToFloat, KeepsLeadingAndTrailingSpacesInTheMessage) {

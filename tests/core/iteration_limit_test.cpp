@@ -1,6 +1,7 @@
 // The integrator's iteration-limit failure, reached with a lowered count
-// limit: the message goes to standard output and the program ends with exit
-// code 0, or EInOutError 105 when standard output cannot be used.
+// limit: the integrator raises it with its message, and a window command that
+// meets it writes the message to standard output and ends the program with
+// exit code 0, or shows EInOutError 105 when standard output cannot be used.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
+#include "command/error_report.h"
 #include "runtime/exceptions.h"
 
 namespace {
@@ -41,15 +43,14 @@ ChildResult IntegrateInChild(double count_limit, Stdout mode) {
             dup2(read_only, STDOUT_FILENO);
         }
         close(fds[1]);
-        try {
-            chisq::SetDegreesOfFreedom(1);
-            chisq::DEIntegrate(0.0, 3.841459, nullptr, count_limit);
-            _exit(kReturned);
-        } catch (const rt::EInOutError& e) {
-            _exit(e.Code() == 105 && e.Message() == "I/O error 105" ? kInOutError105 : kOtherError);
-        } catch (...) {
-            _exit(kOtherError);
-        }
+        std::string shown;
+        command::RunReportingErrors(
+            [count_limit] {
+                chisq::SetDegreesOfFreedom(1);
+                chisq::DEIntegrate(0.0, 3.841459, nullptr, count_limit);
+            },
+            [&shown](const std::string& message) { shown = message; });
+        _exit(shown.empty() ? kReturned : shown == "I/O error 105" ? kInOutError105 : kOtherError);
     }
     close(fds[1]);
     ChildResult result;
@@ -61,6 +62,22 @@ ChildResult IntegrateInChild(double count_limit, Stdout mode) {
     waitpid(pid, &status, 0);
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+TEST(IterationLimit, TheIntegratorRaisesItWithItsMessage) {
+    chisq::SetDegreesOfFreedom(1);
+    const struct {
+        double count_limit;
+        std::string_view message;
+    } cases[] = {{2, chisq::kSearchLimitMessage}, {20, chisq::kRefinementLimitMessage}};
+    for (const auto& c : cases) {
+        try {
+            chisq::DEIntegrate(0.0, 3.841459, nullptr, c.count_limit);
+            ADD_FAILURE() << "no iteration limit at " << c.count_limit;
+        } catch (const chisq::IterationLimitReached& limit) {
+            EXPECT_EQ(limit.Message(), c.message);
+        }
+    }
 }
 
 TEST(IterationLimit, SearchLimitWritesMessageOneAndEndsTheProgram) {

@@ -89,6 +89,10 @@ CASES = [
     Case('option with a value', ['--version=2'],
          err="option '--version' doesn't allow an argument", status=2),
     Case('first decisive option wins', ['--x', '--help'], err='unrecognized option', status=2),
+    Case('--exact: the stored bits after a result line, error lines as they are',
+         ['--exact'], stdin=L1 + b'x\t1\n',
+         out=R1[:-1] + b'\t0x1.e666664b41117p-1\n' +
+         b"error: 'x' is not a valid floating point value.\n"),
     Case('-- ends the options', ['--', '-h'], out=R2),
     Case('an unambiguous abbreviation', ['--he'], out=HELP),
     Case('abbreviated option with a value', ['--vers=2'],

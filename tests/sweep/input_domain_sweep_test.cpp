@@ -28,7 +28,6 @@
 #include "runtime/exceptions.h"
 #include "runtime/float_format.h"
 #include "runtime/fpu_control.h"
-#include "runtime/program_end.h"
 #include "tests/support/result_line.h"
 
 namespace {
@@ -312,18 +311,12 @@ TEST(InputDomainSweep, TinyNegativeChiSquareGivesZeroAtOnce) {
     }
 }
 
-void OnIterationLimit() {
-    std::fprintf(stderr, "iteration limit reached: the program would have ended here\n");
-    std::abort();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     rt::SetFloatingPointDefaults();
-    // The iteration-limit failure ends the program with exit code 0, which
-    // would pass for success here; make it fail loudly instead.
-    rt::SetHaltHandler(&OnIterationLimit);
+    // An iteration limit escapes Calculate as chisq::IterationLimitReached,
+    // which fails the test that met it.
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

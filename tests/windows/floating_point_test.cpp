@@ -21,8 +21,8 @@ std::uint16_t X87ControlWord() {
 // Overflows on the store to double, several calls deep.
 [[gnu::noinline]] double Overflowing(int depth) {
     if (depth > 0) return Overflowing(depth - 1) + 1.0;
-    volatile long double huge = 1e308L;
-    return rt::ToDouble(rt::Extended(huge) * 10.0L);
+    volatile double huge = 1e308;
+    return rt::ToDouble(rt::Extended(huge) * 10.0);
 }
 
 TEST(FloatingPoint, StartUpReplacesTheWindowsPrecision) {

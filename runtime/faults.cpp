@@ -1,8 +1,9 @@
-#include "runtime/extended.h"
+#include "runtime/faults.h"
+
+#include "runtime/exceptions.h"
 
 namespace rt {
 
-// Kept out of line so that the checks in the arithmetic stay small.
 void RaiseInvalidOp() { throw EInvalidOp(); }
 void RaiseZeroDivide() { throw EZeroDivide(); }
 void RaiseOverflow() { throw EOverflow(); }
