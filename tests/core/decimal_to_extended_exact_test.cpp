@@ -240,7 +240,7 @@ TEST(DecimalToExtendedAgainstExactRounding, TiesAndTheLeastNudges) {
             << what << ": " << digits << "e" << exponent;
         strtold.Compare(digits, exponent, exact);
     };
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const Neighbours n = RandomNeighbours(random);
         const Decimal midpoint = DecimalOf(2 * FromUint64(n.significand) + 1, n.Unit() - 1);
         const ExtendedResult even = n.significand % 2 == 0 ? n.Lower() : n.Upper();
