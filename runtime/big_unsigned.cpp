@@ -16,7 +16,8 @@ constexpr std::uint64_t PowerOfTen(std::size_t exponent) {
     return power;
 }
 
-constexpr std::uint64_t kFiveToThe27 = 7450580596923828125ULL;  // the largest below 2^64
+constexpr std::uint64_t kFiveToThe27 =
+    7450580596923828125ULL;  // the largest power of five below 2^64
 
 }  // namespace
 
@@ -42,7 +43,8 @@ BigUnsigned BigUnsigned::FromDecimal(std::string_view digits) {
 
 std::uint64_t BigUnsigned::BitLength() const {
     if (limbs_.empty()) return 0;
-    return 64 * (limbs_.size() - 1) + static_cast<std::uint64_t>(std::bit_width(limbs_.back()));
+    return 64 * static_cast<std::uint64_t>(limbs_.size() - 1) +
+           static_cast<std::uint64_t>(std::bit_width(limbs_.back()));
 }
 
 unsigned __int128 BigUnsigned::BitsFrom(std::uint64_t from) const {
