@@ -1,27 +1,46 @@
 #include "runtime/big_unsigned.h"
 
-#include <algorithm>
 #include <bit>
 #include <utility>
 
 namespace rt {
 namespace {
 
-using Wide = unsigned __int128;
+constexpr std::size_t kDigitsPerChunk = 9;          // 10^9 < 2^32
+constexpr std::uint32_t kFiveToThe13 = 1220703125;  // the largest power of five below 2^32
 
-constexpr std::size_t kDigitsPerChunk = 19;  // 10^19 < 2^64
-constexpr std::uint64_t PowerOfTen(std::size_t exponent) {
-    std::uint64_t power = 1;
+constexpr std::uint32_t PowerOfTen(std::size_t exponent) {
+    std::uint32_t power = 1;
     for (; exponent > 0; --exponent) power *= 10;
     return power;
 }
 
-constexpr std::uint64_t kFiveToThe27 =
-    7450580596923828125ULL;  // the largest power of five below 2^64
+// remainder / divisor for a quotient below 2^32 (remainder < 2^32 *
+// divisor); leaves the remainder of the division in `remainder`.
+std::uint32_t DivideInPlace(BigUnsigned& remainder, const BigUnsigned& divisor) {
+    // Both are cut to the divisor's top 32 bits. The quotient of the cut
+    // numbers, with the cut divisor taken one larger, falls short of the
+    // true one by at most about 2^32 / 2^31 + 1 = 3, which the loop below
+    // makes up. The cut remainder stays below 2^32 * 2^32.
+    const std::uint64_t length = divisor.BitLength();
+    const std::uint64_t cut = length > 32 ? length - 32 : 0;
+    const std::uint64_t remainder_top = remainder.BitsFrom(cut);
+    const std::uint64_t divisor_top = divisor.BitsFrom(cut);
+    auto quotient =
+        static_cast<std::uint32_t>(remainder_top / (cut == 0 ? divisor_top : divisor_top + 1));
+    BigUnsigned product = divisor;
+    product.MultiplyAdd(quotient, 0);
+    remainder.Subtract(product);
+    while (remainder >= divisor) {
+        remainder.Subtract(divisor);
+        ++quotient;
+    }
+    return quotient;
+}
 
 }  // namespace
 
-BigUnsigned::BigUnsigned(std::uint64_t value) {
+BigUnsigned::BigUnsigned(std::uint32_t value) {
     if (value != 0) limbs_.push_back(value);
 }
 
@@ -32,9 +51,9 @@ BigUnsigned BigUnsigned::FromDecimal(std::string_view digits) {
     std::size_t chunk = digits.size() % kDigitsPerChunk;
     if (chunk == 0) chunk = kDigitsPerChunk;
     for (std::size_t i = 0; i < digits.size(); i += chunk, chunk = kDigitsPerChunk) {
-        std::uint64_t value = 0;
+        std::uint32_t value = 0;
         for (std::size_t k = i; k < i + chunk; ++k) {
-            value = value * 10 + static_cast<std::uint64_t>(digits[k] - '0');
+            value = value * 10 + static_cast<std::uint32_t>(digits[k] - '0');
         }
         number.MultiplyAdd(PowerOfTen(chunk), value);
     }
@@ -43,62 +62,62 @@ BigUnsigned BigUnsigned::FromDecimal(std::string_view digits) {
 
 std::uint64_t BigUnsigned::BitLength() const {
     if (limbs_.empty()) return 0;
-    return 64 * static_cast<std::uint64_t>(limbs_.size() - 1) +
+    return 32 * static_cast<std::uint64_t>(limbs_.size() - 1) +
            static_cast<std::uint64_t>(std::bit_width(limbs_.back()));
 }
 
-unsigned __int128 BigUnsigned::BitsFrom(std::uint64_t from) const {
-    const std::uint64_t index = from / 64;
-    const unsigned shift = static_cast<unsigned>(from % 64);
-    const auto limb = [this](std::uint64_t k) -> Wide {
+std::uint64_t BigUnsigned::BitsFrom(std::uint64_t from) const {
+    const std::uint64_t index = from / 32;
+    const unsigned shift = static_cast<unsigned>(from % 32);
+    const auto limb = [this](std::uint64_t k) -> std::uint64_t {
         return k < limbs_.size() ? limbs_[static_cast<std::size_t>(k)] : 0;
     };
-    const Wide low = limb(index) | limb(index + 1) << 64;
+    const std::uint64_t low = limb(index) | limb(index + 1) << 32;
     if (shift == 0) return low;
-    return low >> shift | limb(index + 2) << (128 - shift);
+    return low >> shift | limb(index + 2) << (64 - shift);
 }
 
-void BigUnsigned::MultiplyAdd(std::uint64_t factor, std::uint64_t addend) {
-    std::uint64_t carry = addend;
-    for (std::uint64_t& limb : limbs_) {
-        const Wide product = static_cast<Wide>(limb) * factor + carry;
-        limb = static_cast<std::uint64_t>(product);
-        carry = static_cast<std::uint64_t>(product >> 64);
+void BigUnsigned::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+    std::uint32_t carry = addend;
+    for (std::uint32_t& limb : limbs_) {
+        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+        limb = static_cast<std::uint32_t>(product);
+        carry = static_cast<std::uint32_t>(product >> 32);
     }
     if (carry != 0) limbs_.push_back(carry);
     if (factor == 0) DropHighZeros();
 }
 
 void BigUnsigned::MultiplyByPowerOfFive(std::uint64_t exponent) {
-    for (; exponent >= 27; exponent -= 27) MultiplyAdd(kFiveToThe27, 0);
-    std::uint64_t rest = 1;
+    for (; exponent >= 13; exponent -= 13) MultiplyAdd(kFiveToThe13, 0);
+    std::uint32_t rest = 1;
     for (; exponent > 0; --exponent) rest *= 5;
     MultiplyAdd(rest, 0);
 }
 
 void BigUnsigned::ShiftLeft(std::uint64_t bits) {
     if (limbs_.empty()) return;
-    const unsigned shift = static_cast<unsigned>(bits % 64);
+    const unsigned shift = static_cast<unsigned>(bits % 32);
     if (shift != 0) {
-        std::uint64_t carry = 0;
-        for (std::uint64_t& limb : limbs_) {
-            const std::uint64_t next = limb >> (64 - shift);
+        std::uint32_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint32_t next = limb >> (32 - shift);
             limb = limb << shift | carry;
             carry = next;
         }
         if (carry != 0) limbs_.push_back(carry);
     }
-    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 64), 0);
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
 }
 
 void BigUnsigned::Subtract(const BigUnsigned& smaller) {
-    std::uint64_t borrow = 0;
+    std::uint32_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
         if (i >= smaller.limbs_.size() && borrow == 0) break;
-        const std::uint64_t subtrahend = i < smaller.limbs_.size() ? smaller.limbs_[i] : 0;
-        const std::uint64_t difference = limbs_[i] - subtrahend - borrow;
-        borrow = (limbs_[i] < subtrahend || (limbs_[i] == subtrahend && borrow != 0)) ? 1 : 0;
-        limbs_[i] = difference;
+        const std::uint64_t subtrahend =
+            std::uint64_t{i < smaller.limbs_.size() ? smaller.limbs_[i] : 0} + borrow;
+        borrow = limbs_[i] < subtrahend ? 1 : 0;
+        limbs_[i] = static_cast<std::uint32_t>(limbs_[i] - subtrahend);
     }
     DropHighZeros();
 }
@@ -116,26 +135,13 @@ void BigUnsigned::DropHighZeros() {
 }
 
 SmallQuotient DivideWithSmallQuotient(const BigUnsigned& numerator, const BigUnsigned& divisor) {
-    // Both are cut to the divisor's top 62 bits; the quotient of the cut
-    // numbers, with the cut divisor taken one larger, falls short of the
-    // true one by at most about 2^64 / 2^61 = 8, which the loop below makes
-    // up. The cut numerator stays below 2^64 * 2^62.
-    const std::uint64_t length = divisor.BitLength();
-    const std::uint64_t cut = length > 62 ? length - 62 : 0;
-    const Wide numerator_top = numerator.BitsFrom(cut);
-    const auto divisor_top = static_cast<std::uint64_t>(divisor.BitsFrom(cut));
-    std::uint64_t quotient =
-        static_cast<std::uint64_t>(numerator_top / (cut == 0 ? divisor_top : divisor_top + 1));
-
-    BigUnsigned product = divisor;
-    product.MultiplyAdd(quotient, 0);
+    // Two quotient digits of 32 bits, the high one by the divisor times 2^32.
     BigUnsigned remainder = numerator;
-    remainder.Subtract(product);
-    while (remainder >= divisor) {
-        remainder.Subtract(divisor);
-        ++quotient;
-    }
-    return {quotient, std::move(remainder)};
+    BigUnsigned shifted = divisor;
+    shifted.ShiftLeft(32);
+    const std::uint32_t high = DivideInPlace(remainder, shifted);
+    const std::uint32_t low = DivideInPlace(remainder, divisor);
+    return {std::uint64_t{high} << 32 | low, std::move(remainder)};
 }
 
 }  // namespace rt

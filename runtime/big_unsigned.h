@@ -1,7 +1,8 @@
 // Unsigned integers of any size, with just the operations the decimal
 // conversion needs: built from decimal digits, multiplied by small factors
 // and powers of five, shifted, compared, subtracted, and divided when the
-// quotient fits in 64 bits.
+// quotient fits in 64 bits. Limbs of 32 bits with 64-bit products: plain
+// C++ on every target, 32-bit ones included.
 #pragma once
 
 #include <compare>
@@ -14,7 +15,7 @@ namespace rt {
 class BigUnsigned {
 public:
     BigUnsigned() = default;
-    explicit BigUnsigned(std::uint64_t value);
+    explicit BigUnsigned(std::uint32_t value);
 
     // `digits` holds only '0'..'9'; empty gives zero.
     static BigUnsigned FromDecimal(std::string_view digits);
@@ -22,11 +23,11 @@ public:
     bool IsZero() const { return limbs_.empty(); }
     // The number of bits up to the highest set one; 0 for zero.
     std::uint64_t BitLength() const;
-    // The 128 bits from bit `from` upward: (*this >> from) mod 2^128.
-    unsigned __int128 BitsFrom(std::uint64_t from) const;
+    // The 64 bits from bit `from` upward: (*this >> from) mod 2^64.
+    std::uint64_t BitsFrom(std::uint64_t from) const;
 
     // *this = *this * factor + addend.
-    void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
+    void MultiplyAdd(std::uint32_t factor, std::uint32_t addend);
     void MultiplyByPowerOfFive(std::uint64_t exponent);
     void ShiftLeft(std::uint64_t bits);
     // *this -= smaller; `smaller` must not exceed *this.
@@ -38,7 +39,7 @@ public:
 private:
     void DropHighZeros();
 
-    std::vector<std::uint64_t> limbs_;  // least significant first, no zero on top
+    std::vector<std::uint32_t> limbs_;  // least significant first, no zero on top
 };
 
 struct SmallQuotient {

@@ -15,7 +15,6 @@ namespace {
 
 using rt::DecimalToExtended;
 using rt::ExtendedResult;
-using Wide = unsigned __int128;
 
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
@@ -42,11 +41,12 @@ ExtendedResult Bits(std::uint64_t significand, std::uint16_t exponent_field) {
 const ExtendedResult kZero = Bits(0, 0);
 const ExtendedResult kOverflow = {{}, rt::Fault::kOverflow};
 
-// The decimal digits of multiplier * 2^twos * 5^fives, computed in base 10^9.
-std::string DecimalOf(Wide multiplier, int twos, int fives) {
+// The decimal digits of (2 * half + 1) * 2^twos * 5^fives, computed in base
+// 10^9: the midpoints have an odd factor that can exceed 64 bits.
+std::string OddDecimalOf(std::uint64_t half, int twos, int fives) {
     std::vector<std::uint32_t> groups;  // least significant first
-    for (; multiplier != 0; multiplier /= 1000000000) {
-        groups.push_back(static_cast<std::uint32_t>(multiplier % 1000000000));
+    for (; half != 0; half /= 1000000000) {
+        groups.push_back(static_cast<std::uint32_t>(half % 1000000000));
     }
     const auto multiply = [&groups](std::uint32_t factor) {
         std::uint64_t carry = 0;
@@ -57,6 +57,9 @@ std::string DecimalOf(Wide multiplier, int twos, int fives) {
         }
         if (carry != 0) groups.push_back(static_cast<std::uint32_t>(carry));
     };
+    multiply(2);
+    if (groups.empty()) groups.push_back(0);
+    ++groups[0];  // the lowest group of an even number is at most 999999998
     for (; twos >= 16; twos -= 16) multiply(1 << 16);
     multiply(1u << twos);
     for (; fives >= 12; fives -= 12) multiply(244140625);  // 5^12
@@ -123,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two_times_ten_to_minus_4951", "2", -4951, Bits(1, 0)},
         Case{"ten_to_minus_4951", "1", -4951, kZero}, Case{"ten_to_minus_4952", "1", -4952, kZero},
         Case{"one_with_tiny_exponent", "1", kTinyExponent, kZero},
-        Case{"smallest_denormal_exactly", DecimalOf(1, 0, 16445), -16445, Bits(1, 0)},
-        Case{"overflow_threshold_exactly_ties_to_infinity", DecimalOf(~Wide{0} >> 63, 16319, 0), 0,
+        Case{"smallest_denormal_exactly", OddDecimalOf(0, 0, 16445), -16445, Bits(1, 0)},
+        Case{"overflow_threshold_exactly_ties_to_infinity", OddDecimalOf(kAllOnes, 16319, 0), 0,
              kOverflow},
-        Case{"overflow_threshold_less_one", MinusOne(DecimalOf(~Wide{0} >> 63, 16319, 0)), 0,
+        Case{"overflow_threshold_less_one", MinusOne(OddDecimalOf(kAllOnes, 16319, 0)), 0,
              Bits(kAllOnes, kLargestField)}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
@@ -150,9 +153,8 @@ Decimal MidpointAbove(const Neighbours& n) {
     // exponent field 1.
     const int field = n.exponent_field == 0 ? 1 : n.exponent_field;
     const int twos = field - 16383 - 63 - 1;
-    const Wide odd = Wide{n.significand} * 2 + 1;
-    if (twos >= 0) return {DecimalOf(odd, twos, 0), 0};
-    return {DecimalOf(odd, 0, -twos), twos};
+    if (twos >= 0) return {OddDecimalOf(n.significand, twos, 0), 0};
+    return {OddDecimalOf(n.significand, 0, -twos), twos};
 }
 
 ExtendedResult Lower(const Neighbours& n) { return Bits(n.significand, n.exponent_field); }
