@@ -147,8 +147,9 @@ deps-package:
 
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-decimal chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
 	$(BUILD_DIR)/bench/chisq-bench
+	$(BUILD_DIR)/bench/chisq-bench-decimal
 	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines --folder $(BUILD_DIR)/bench
 	LC_ALL=C.UTF-8 $(BUILD_DIR)/bench/chisq-bench-huge-paste
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-paste-to-box
