@@ -1,10 +1,10 @@
 #include "runtime/str_to_float.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 
+#include "runtime/decimal_to_extended.h"
 #include "runtime/exceptions.h"
 
 namespace rt {
@@ -16,15 +16,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RaiseInvalid(std::string_view text) {
     throw EConvertError::NotValid(text, "floating point");
-}
-
-// Reads a plain decimal "DIGITSeEXP", correctly rounded to the extended
-// format. The text has no radix character and no grouping, so the C
-// library's locale cannot change how it reads.
-Extended ParseCanonical(const std::string& canonical, std::string_view text) {
-    const long double value = std::strtold(canonical.c_str(), nullptr);
-    if (std::isinf(value)) RaiseInvalid(text);
-    return Extended(value);
 }
 
 }  // namespace
@@ -73,24 +64,19 @@ Extended StrToFloat(std::string_view text, char separator) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) RaiseInvalid(text);
 
-    // The significant digits with the exponent that places them, as
-    // "DIGITSeEXP": leading zeros dropped, the separator left out.
+    // The significant digits, the separator left out, with the power of ten
+    // that places them; the integer part's leading zeros add nothing.
     const std::size_t integer_zeros =
         std::min(integer_digits.find_first_not_of('0'), integer_digits.size());
     const std::string_view integer_part = integer_digits.substr(integer_zeros);
-    const std::string_view fraction_part =
-        integer_part.empty() ? fraction_digits.substr(std::min(
-                                   fraction_digits.find_first_not_of('0'), fraction_digits.size()))
-                             : fraction_digits;
-    Extended value = 0.0;
-    if (!integer_part.empty() || !fraction_part.empty()) {
-        const std::string scale =
-            "e" + std::to_string(exponent - static_cast<long>(fraction_digits.size()));
-        std::string canonical;
-        canonical.reserve(integer_part.size() + fraction_part.size() + scale.size());
-        canonical.append(integer_part).append(fraction_part).append(scale);
-        value = ParseCanonical(canonical, text);
-    }
+    std::string digits;
+    digits.reserve(integer_part.size() + fraction_digits.size());
+    digits.append(integer_part).append(fraction_digits);
+    const ExtendedResult read =
+        DecimalToExtended(digits, static_cast<std::int64_t>(exponent) -
+                                      static_cast<std::int64_t>(fraction_digits.size()));
+    if (read.fault != Fault::kNone) RaiseInvalid(text);
+    const Extended value = Extended::FromBits(read.value);
     return negative ? -value : value;
 }
 
