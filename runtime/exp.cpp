@@ -1,13 +1,12 @@
-#include <cmath>
-
 #include "runtime/extended.h"
+#include "runtime/extended_exp.h"
 
 namespace rt {
 
 Extended Exp(Extended y) {
-    const long double r = expl(ExtendedOps::FromBits(y.Bits()));
-    if (std::isinf(r)) RaiseOverflow();
-    return Extended::FromBits(ExtendedOps::ToBits(r));
+    const ExtendedResult r = ExpExtended(y.Bits());
+    RaiseIfFault(r.fault);
+    return Extended::FromBits(r.value);
 }
 
 }  // namespace rt
