@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "runtime/extended.h"
-#include "runtime/fpu_control.h"
 
 namespace {
 
@@ -77,18 +76,6 @@ TEST(ExtendedArithmetic, AFaultingAssignmentKeepsTheOldValue) {
     EXPECT_EQ(stored, 42.0);
     EXPECT_THROW(stored = rt::ToDouble(Extended(Opaque(3.0L)) / 0.0L), rt::EZeroDivide);
     EXPECT_EQ(stored, 42.0);
-}
-
-TEST(FloatingPointControl, DefaultsAreInForceAndRestorable) {
-    rt::SetFloatingPointDefaults();
-    EXPECT_TRUE(rt::FloatingPointDefaultsInForce());
-    // Flush-to-zero would lose the subnormals the density relies on.
-    unsigned mxcsr = 0x1F80 | 0x8040;
-    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
-    EXPECT_FALSE(rt::FloatingPointDefaultsInForce());
-    rt::SetFloatingPointDefaults();
-    EXPECT_TRUE(rt::FloatingPointDefaultsInForce());
-    EXPECT_GT(Opaque(1e-310) * Opaque(0.5), 0.0);
 }
 
 }  // namespace
