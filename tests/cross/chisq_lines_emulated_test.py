@@ -4,11 +4,13 @@ the Linux tool's table of cases (tests/lines/chisq_lines_command_test.py):
 the same arguments and input must give the same bytes on standard output,
 the same messages on standard error and the same exit status. The rows that
 cannot mean the same under the emulator are left out or changed below, each
-with its reason.
+with its reason. Under node, rows of its own show where the decimal
+separator comes from.
 """
 import argparse
 import os
 import stat
+import subprocess
 import sys
 import tempfile
 
@@ -35,6 +37,38 @@ CHANGED_ERRORS = {
     'arm64': {},
     'wasm': {"file name b'\\xff' quoted": "chisq-lines: \ufffd: No such file or directory\n"},
 }
+
+
+# Under node the locale is named by node's environment and read from node's
+# locale data (wasm/runtime/decimal_separator.cpp): which variable wins, as
+# on Linux, and which names give ".".
+NODE_LOCALES = [
+    ('LC_ALL before LANG', {'LC_ALL': 'de_DE.UTF-8', 'LANG': 'C'}, ','),
+    ('LC_ALL=C before LANG', {'LC_ALL': 'C', 'LANG': 'de_DE.UTF-8'}, '.'),
+    ('an empty LC_ALL counts as unset', {'LC_ALL': '', 'LC_NUMERIC': 'fr_FR.UTF-8', 'LANG': 'C'},
+     ','),
+    ('LANG alone, with a modifier', {'LANG': 'de_DE@euro'}, ','),
+    ('a locale node does not know', {'LC_ALL': 'xx_YY.UTF-8'}, '.'),
+    ('a separator of more than one byte', {'LC_ALL': 'ar_EG.UTF-8'}, '.'),
+    ('no locale variable', {}, '.'),
+]
+SEPARATOR_INPUT = b'3,5\t1\n3.5\t1\n'
+SEPARATOR_ANSWERS = {
+    ',': "Prob(カイジジョウ <=3,5000) =0,939     df = 1\n"
+         "error: '3.5' is not a valid floating point value.\n".encode(),
+    '.': "error: '3,5' is not a valid floating point value.\n"
+         "Prob(カイジジョウ <=3.5000) =0.939     df = 1\n".encode(),
+}
+
+
+def check_node_locale(tool, variables, separator):
+    env = {k: v for k, v in os.environ.items() if k != 'LANG' and not k.startswith('LC_')}
+    env.update(variables)
+    result = subprocess.run([tool], input=SEPARATOR_INPUT, capture_output=True, env=env)
+    if result.stdout != SEPARATOR_ANSWERS[separator] or result.returncode != 0:
+        return ['separator %r expected; stdout %r, status %d' % (
+            separator, result.stdout, result.returncode)]
+    return []
 
 
 def emulated_case(case, build):
@@ -95,6 +129,15 @@ def main():
             for problem in problems:
                 print('     ' + problem)
             failed += bool(problems)
+
+        if options.build == 'wasm':
+            for name, variables, separator in NODE_LOCALES:
+                problems = check_node_locale(tools['plain'], variables, separator)
+                run += 1
+                print('%s locale: %s' % ('FAIL' if problems else 'ok  ', name))
+                for problem in problems:
+                    print('     ' + problem)
+                failed += bool(problems)
     print('%d of %d cases failed' % (failed, run) if failed else 'all %d cases passed' % run)
     return 1 if failed else 0
 
