@@ -2,6 +2,8 @@
 #   cmake -S . -B build-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake
 # The Qt-free parts and chisq-lines only. Debian's own toolchain file (the
 # one emcmake passes) does the rest, and makes node the tests' emulator.
+# emcc compiles against Debian's frozen cache (/usr/share/emscripten/cache):
+# EM_CACHE must stay unset, since emcc refuses to fill a new cache.
 set(EMSCRIPTEN_SYSTEM_PROCESSOR wasm32)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
