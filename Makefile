@@ -24,6 +24,14 @@ LSAN_SUPPRESSIONS := leak:__newlocale leak:__argz_add_sep leak:libfontconfig.so
 WINDOWS_DIR ?= build-windows
 WINDOWS_I686_DIR ?= build-windows-i686
 
+# The Qt-free parts and chisq-lines for aarch64 Linux (run under
+# qemu-aarch64) and for WebAssembly (run by node), each with its tests.
+ARM64_DIR ?= build-arm64
+WASM_DIR ?= build-wasm
+# Debian's emscripten builds against its own frozen cache; another one named
+# here would be empty, and emcc refuses to fill it.
+unexport EM_CACHE
+
 # libFuzzer targets, built with clang; `make test` runs each for a few
 # seconds on its committed corpus, `make fuzz` for FUZZ_SECONDS each on a
 # corpus kept in the build directory between campaigns.
@@ -38,6 +46,7 @@ FUZZ_ASAN_OPTIONS := detect_leaks=1
 .PHONY: run test build build-all package deps-run deps-test deps-package bench fuzz clean
 .PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
 .PHONY: windows windows-i686 deps-windows test-windows build-windows-tests
+.PHONY: arm64 deps-arm64 test-arm64 build-arm64-tests wasm deps-wasm test-wasm build-wasm-tests
 
 run: deps-run build
 	@scripts/run-window.sh $(BUILD_DIR)/window/chisq-calc
@@ -47,6 +56,8 @@ test: deps-test build-all
 	$(MAKE) --no-print-directory test-sanitized
 	$(MAKE) --no-print-directory fuzz-smoke
 	$(MAKE) --no-print-directory test-windows
+	$(MAKE) --no-print-directory test-arm64
+	$(MAKE) --no-print-directory test-wasm
 
 # The end-to-end and package tests drive the real program from outside and
 # are left out here, by their labels.
@@ -136,6 +147,46 @@ build-windows-tests:
 deps-windows:
 	@scripts/install-deps.sh windows
 
+# chisq-lines for aarch64 Linux, static (cmake/aarch64-linux-gnu.cmake). A
+# build directory keeps its choice of BUILD_TESTING, as for `make build`.
+arm64: deps-arm64
+	cmake -S . -B $(ARM64_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  $(if $(wildcard $(ARM64_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(ARM64_DIR) -j $(JOBS)
+
+# The aarch64 programs with their tests, run under qemu-aarch64 (label arm64).
+test-arm64: build-arm64-tests
+	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS) -L arm64
+
+build-arm64-tests: deps-arm64
+	cmake -S . -B $(ARM64_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+	cmake --build $(ARM64_DIR) -j $(JOBS)
+
+deps-arm64:
+	@scripts/install-deps.sh arm64
+
+# chisq-lines.js for node, one file (cmake/wasm32-emscripten.cmake). A build
+# directory keeps its choice of BUILD_TESTING, as for `make build`.
+wasm: deps-wasm
+	cmake -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  $(if $(wildcard $(WASM_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(WASM_DIR) -j $(JOBS)
+
+# The WebAssembly programs with their tests, run by node (label wasm).
+test-wasm: build-wasm-tests
+	ctest --test-dir $(WASM_DIR) --output-on-failure -j $(JOBS) -L wasm
+
+build-wasm-tests: deps-wasm
+	cmake -S . -B $(WASM_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+	cmake --build $(WASM_DIR) -j $(JOBS)
+
+deps-wasm:
+	@scripts/install-deps.sh wasm
+
 deps-run:
 	@scripts/install-deps.sh run
 
@@ -159,4 +210,4 @@ bench: deps-test
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb \
-	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR)
+	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR) $(ARM64_DIR) $(WASM_DIR)

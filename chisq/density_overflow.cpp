@@ -1,11 +1,11 @@
 #include "chisq/density_overflow.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "chisq/density.h"
+#include "runtime/double_bits.h"
 #include "runtime/exceptions.h"
 
 namespace chisq {
@@ -35,13 +35,13 @@ double DensityOverflowBound(std::int32_t df) {
     if (DensityIsFinite(df, high)) high = kLargest;
     // Every product of the chain grows with x, so the finite values form an
     // interval from 0; positive doubles order like their bit patterns.
-    std::uint64_t finite = std::bit_cast<std::uint64_t>(low);
-    std::uint64_t overflowing = std::bit_cast<std::uint64_t>(high);
+    std::uint64_t finite = rt::BitsOfDouble(low);
+    std::uint64_t overflowing = rt::BitsOfDouble(high);
     while (overflowing - finite > 1) {
         const std::uint64_t middle = finite + (overflowing - finite) / 2;
-        (DensityIsFinite(df, std::bit_cast<double>(middle)) ? finite : overflowing) = middle;
+        (DensityIsFinite(df, rt::DoubleOfBits(middle)) ? finite : overflowing) = middle;
     }
-    return std::bit_cast<double>(finite);
+    return rt::DoubleOfBits(finite);
 }
 
 }  // namespace chisq

@@ -1,9 +1,10 @@
 #include "runtime/float_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "runtime/decimal_digits.h"
 
 namespace rt {
 namespace {
@@ -11,24 +12,9 @@ namespace {
 constexpr int kSignificantDigits = 18;
 
 // |value| as 0.D x 10^exponent with D of 18 digits, the first not zero.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
+using Decimal = DecimalDigits;
 
-Decimal ToDecimal(double magnitude) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e_pos = text.find('e');
-    Decimal decimal;
-    for (char c : text.substr(0, e_pos)) {
-        if (c != '.') decimal.digits += c;
-    }
-    decimal.exponent = std::atoi(std::string(text.substr(e_pos + 1)).c_str()) + 1;
-    return decimal;
-}
+Decimal ToDecimal(double magnitude) { return LeadingDecimalDigits(magnitude, kSignificantDigits); }
 
 // Keeps `kept` digits, rounding half away from zero, and drops trailing
 // zeros. An empty digit string afterwards means the value prints as zero.

@@ -3,6 +3,8 @@
 #   scripts/install-deps.sh run      what building and running the window needs
 #   scripts/install-deps.sh package  that, plus what building the .deb needs
 #   scripts/install-deps.sh windows  what cross-building for Windows needs
+#   scripts/install-deps.sh arm64    what cross-building for aarch64 Linux needs
+#   scripts/install-deps.sh wasm     what building for WebAssembly needs
 #   scripts/install-deps.sh test     all of that, plus what the test suites need
 set -euo pipefail
 
@@ -24,6 +26,20 @@ windows_packages=(
   wine wine64
   libgtest-dev
 )
+# The aarch64 cross compiler, and qemu-user, whose qemu-aarch64 runs the
+# programs in the tests; GoogleTest's sources, built by the cross compiler.
+arm64_packages=(
+  cmake make
+  g++-aarch64-linux-gnu qemu-user
+  libgtest-dev
+)
+# emscripten (emcc, its C++ library and CMake toolchain file) and node,
+# which runs emcc's JavaScript tools and the programs; GoogleTest's sources.
+wasm_packages=(
+  cmake make
+  emscripten nodejs
+  libgtest-dev
+)
 test_packages=(
 <<<<<<< HEAD
   libgtest-dev libbenchmark-dev libboost-math-dev libgmp-dev
@@ -41,9 +57,11 @@ case "${1:-run}" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   windows) packages=("${windows_packages[@]}") ;;
+  arm64) packages=("${arm64_packages[@]}") ;;
+  wasm) packages=("${wasm_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
-                  "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|package|windows|test]" >&2; exit 2 ;;
+                  "${arm64_packages[@]}" "${wasm_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|windows|arm64|wasm|test]" >&2; exit 2 ;;
 esac
 
 missing=()

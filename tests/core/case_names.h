@@ -5,6 +5,8 @@
 #pragma once
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -54,12 +56,33 @@ inline std::string OfText(std::string_view text) {
     return name;
 }
 
+// The shortest text that reads back as `value`, as std::to_chars writes it;
+// where the C++ library has no floating-point to_chars (emscripten's libc++
+// 13), the same text from printf: the fewest digits that round-trip, plain or
+// in the exponent form, whichever is shorter (plain on a tie).
+inline std::string ShortestText(double value) {
+    char text[400];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+#else
+    int digits = 1;
+    while (digits < 17) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+        if (std::strtod(text, nullptr) == value) break;
+        ++digits;
+    }
+    const int length = std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    const std::string scientific(text, static_cast<std::size_t>(length));
+    const int decimals = digits - 1 - std::atoi(scientific.c_str() + scientific.find('e') + 1);
+    const int plain_length =
+        std::snprintf(text, sizeof text, "%.*f", decimals > 0 ? decimals : 0, value);
+    if (plain_length <= length) return std::string(text, static_cast<std::size_t>(plain_length));
+    return scientific;
+#endif
+}
+
 // The name of a number, from its shortest round-trip form ("1e+300" gives
 // "1e_plus_300", -0.0 "minus_0").
-inline std::string OfNumber(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return OfText(std::string_view(text, result.ptr - text));
-}
+inline std::string OfNumber(double value) { return OfText(ShortestText(value)); }
 
 }  // namespace case_names

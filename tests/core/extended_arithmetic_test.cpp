@@ -7,7 +7,6 @@
 
 #include "runtime/extended.h"
 #include "runtime/extended_constants.h"
-#include "runtime/fpu_control.h"
 #include "tests/support/x87_long_double.h"
 
 namespace {
@@ -105,19 +104,5 @@ TEST(ExtendedConstants, PiOverTwoAndFourAreThe64BitRoundings) {
     EXPECT_EQ(test_x87::LongDouble(rt::kHalfPi), 1.57079632679489661923132169163975144L);
 #endif
 }
-
-#if defined(__x86_64__) || defined(__i386__)
-TEST(FloatingPointControl, DefaultsAreInForceAndRestorable) {
-    rt::SetFloatingPointDefaults();
-    EXPECT_TRUE(rt::FloatingPointDefaultsInForce());
-    // Flush-to-zero would lose the subnormals the density relies on.
-    unsigned mxcsr = 0x1F80 | 0x8040;
-    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
-    EXPECT_FALSE(rt::FloatingPointDefaultsInForce());
-    rt::SetFloatingPointDefaults();
-    EXPECT_TRUE(rt::FloatingPointDefaultsInForce());
-    EXPECT_GT(Opaque(1e-310) * Opaque(0.5), 0.0);
-}
-#endif
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # chisq-lines on the grid of inputs (grid/grid_input.txt) must print exactly
-# the bytes of grid/grid_expected.txt, written by the Linux build: the Linux
-# and Windows builds are held to the same lines.
+# the bytes of grid/grid_expected.txt, written by the Linux build: the Linux,
+# Windows, aarch64 and WebAssembly builds are held to the same lines.
 #   chisq_lines_grid_test.sh TOOL, or RUNNER... TOOL
 set -euo pipefail
 grid=$(dirname "$0")/grid
