@@ -49,9 +49,25 @@ inline ExtendedBits Make(bool negative, int exponent, u64 significand) {
     return {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent)};
 }
 
+// Random high bits over `width` low bits in a pattern around a half:
+// 0...0, 1...1, 10...0, 01...1, 10...01, or a few units above or below
+// 10...0.
+inline u64 PatternedLowBits(Random& random, int width) {
+    if (width < 1 || width > 64) return random.Next();
+    const u64 mask = width == 64 ? ~u64{0} : (u64{1} << width) - 1;
+    const u64 top = u64{1} << (width - 1);
+    const u64 patterns[] = {
+        0, mask, top, top - 1, top | 1, top + random.Below(4), top - random.Below(8)};
+    const u64 high = random.Next() & ~mask;
+    return high | (patterns[random.Below(7)] & mask);
+}
+
+inline u64 NearPowerOfTwo(Random& random) {
+    return random.OneIn(2) ? kIntegerBit + random.Below(8) : ~u64{0} - random.Below(8);
+}
+
 // Random bits, few bits (exact products and quotients that fall on a half),
-// low bits in a pattern around a half (0...0, 1...1, 10...0, 01...1,
-// 10...01), or next to a power of two.
+// low bits in a pattern around a half, or next to a power of two.
 inline u64 Significand(Random& random) {
     switch (random.Below(6)) {
     case 0:
@@ -63,16 +79,10 @@ inline u64 Significand(Random& random) {
         return bits;
     }
     case 3:
-    case 4: {
-        const int width = random.Between(1, 64);
-        const u64 mask = width == 64 ? ~u64{0} : (u64{1} << width) - 1;
-        const u64 top = u64{1} << (width - 1);
-        const u64 patterns[] = {0, mask, top, top - 1, top | 1, top + random.Below(4)};
-        const u64 high = random.Next() & ~mask;
-        return high | (patterns[random.Below(6)] & mask);
-    }
+    case 4:
+        return PatternedLowBits(random, random.Between(1, 64));
     default:
-        return random.OneIn(2) ? kIntegerBit + random.Below(8) : ~u64{0} - random.Below(8);
+        return NearPowerOfTwo(random);
     }
 }
 
@@ -110,17 +120,20 @@ constexpr int ExponentOf(ExtendedBits x) { return x.sign_exponent & 0x7FFF; }
 constexpr bool IsNegative(ExtendedBits x) { return (x.sign_exponent & 0x8000) != 0; }
 
 // Sums and differences: independent operands, exponents a few apart or up
-// to past the significand's width, near-equal magnitudes (cancellation),
-// or both near the overflow threshold.
+// to past the significand's width (the smaller operand then lies wholly
+// under the rounding position), near-equal magnitudes (cancellation), or
+// both near the overflow threshold.
 inline std::pair<ExtendedBits, ExtendedBits> SumOperands(Random& random) {
     const ExtendedBits a = Operand(random);
     const bool negative = random.OneIn(2);
-    switch (random.Below(5)) {
+    switch (random.Below(6)) {
     case 0:
         return {a, Operand(random)};
     case 1:
     case 2:
         return {a, WithExponent(random, ExponentOf(a) - random.Between(-70, 70))};
+    case 4:
+        return {a, WithExponent(random, ExponentOf(a) - random.Between(62, 67))};
     case 3: {
         // Equal exponents or one apart, and the significand equal, a few
         // units off, or equal in its top bits only.
@@ -142,11 +155,22 @@ inline std::pair<ExtendedBits, ExtendedBits> SumOperands(Random& random) {
     }
 }
 
-// Products: independent operands, or exponents whose sum puts the result
-// at the overflow threshold or from 2^-16382 down to below the smallest
-// denormal.
+// A significand whose `shift` low bits lie around a half, with an exponent;
+// and a number a few units from a power of two, whose product with it or
+// quotient keeps those bits or moves them by a few units, and puts bits
+// under them. Shifted right by `shift` into a denormal, the result lies on or
+// next to a half.
+inline std::pair<ExtendedBits, u64> TinyTieOperands(Random& random, int shift, int exponent) {
+    const bool negative = random.OneIn(2);
+    const u64 significand = PatternedLowBits(random, shift + random.Between(-1, 1));
+    return {Make(negative, exponent, significand), NearPowerOfTwo(random)};
+}
+
+// Products: independent operands, exponents whose sum puts the result at
+// the overflow threshold or from 2^-16382 down to below the smallest
+// denormal, or denormal results on or next to a half.
 inline std::pair<ExtendedBits, ExtendedBits> ProductOperands(Random& random) {
-    switch (random.Below(3)) {
+    switch (random.Below(4)) {
     case 0: {
         const ExtendedBits a = Operand(random);
         return {a, Operand(random)};
@@ -163,13 +187,21 @@ inline std::pair<ExtendedBits, ExtendedBits> ProductOperands(Random& random) {
         const ExtendedBits a = WithExponent(random, ea);
         return {a, WithExponent(random, target + kBias - ea)};
     }
+    case 3: {
+        // The product's exponent is 1 - shift.
+        const int shift = random.Between(1, 66);
+        const int ea = random.Between(1, kBias - shift);
+        const auto [a, b_significand] = TinyTieOperands(random, shift, ea);
+        const bool negative = random.OneIn(2);
+        return {a, Make(negative, kBias + 1 - shift - ea, b_significand)};
+    }
     }
 }
 
 // Quotients: as products, with the divisor's exponent set for the
 // threshold; zeros among the independent operands give the faults.
 inline std::pair<ExtendedBits, ExtendedBits> QuotientOperands(Random& random) {
-    switch (random.Below(3)) {
+    switch (random.Below(4)) {
     case 0: {
         const ExtendedBits a = Operand(random);
         return {a, Operand(random)};
@@ -185,6 +217,14 @@ inline std::pair<ExtendedBits, ExtendedBits> QuotientOperands(Random& random) {
         const int ea = random.Between(1, kMaxExponent - kBias + target);
         const ExtendedBits a = WithExponent(random, ea);
         return {a, WithExponent(random, ea + kBias - target)};
+    }
+    case 3: {
+        // The quotient's exponent is 1 - shift, or one less.
+        const int shift = random.Between(1, 66);
+        const int ea = random.Between(1, kMaxExponent - kBias + 1 - shift);
+        const auto [a, b_significand] = TinyTieOperands(random, shift, ea);
+        const bool negative = random.OneIn(2);
+        return {a, Make(negative, ea + kBias - 1 + shift, b_significand)};
     }
     }
 }
@@ -250,14 +290,7 @@ inline ExtendedBits DoubleStoreOperand(Random& random) {
     if (random.OneIn(6)) return Operand(random);
     const int e = random.OneIn(3) ? random.Between(-1080, -1015) : random.Between(-1100, 1024);
     const int dropped = 11 + (e < -1022 ? -1022 - e : 0);
-    u64 significand = random.Next();
-    const int width = dropped + random.Between(-1, 1);
-    if (width >= 1 && width <= 64) {
-        const u64 mask = width == 64 ? ~u64{0} : (u64{1} << width) - 1;
-        const u64 top = u64{1} << (width - 1);
-        const u64 patterns[] = {0, mask, top, top - 1, top | 1};
-        significand = (significand & ~mask) | (patterns[random.Below(5)] & mask);
-    }
+    u64 significand = PatternedLowBits(random, dropped + random.Between(-1, 1));
     if (random.OneIn(8)) significand |= ~u64{0} << 52;  // near a carry into the exponent
     return Make(negative, e + kBias, significand);
 }

@@ -212,12 +212,12 @@ TEST(SoftExtended, DoubleStoreSpecialCases) {
 // other processor.
 TEST(SoftExtended, SameBitsOnEveryProcessor) {
     constexpr u64 kExpected[] = {
-        0x355017CAD5FB2BDE,  // Add
-        0x679E3B27B98EA6A8,  // Subtract
-        0x9A7A5B451780F13D,  // Multiply
-        0xFCC1A8C3C75A23C7,  // Divide
-        0x5D79E6E58A73E87B,  // Sqrt
-        0xFBC64B7DA9F3F209,  // ToDouble
+        0xDD4893B73054D8B3,  // Add
+        0x5F959AC7767BA031,  // Subtract
+        0x4662B96D828B564E,  // Multiply
+        0x42791A14F6C9F098,  // Divide
+        0x0342F33A44955A5A,  // Sqrt
+        0xB16F67746916DB06,  // ToDouble
     };
     for (int i = 0; i < static_cast<int>(Operation::kCount); ++i) {
         EXPECT_EQ(soft_operands::DigestOf(static_cast<Operation>(i), 1'000'000), kExpected[i])
