@@ -23,9 +23,13 @@ constexpr std::uint16_t SignOf(ExtendedBits x) { return x.sign_exponent & kExten
 constexpr bool IsZero(ExtendedBits x) { return ExponentField(x) == 0 && x.significand == 0; }
 
 // Round to nearest-even of a significand followed by the bits below it: a
-// half rounds up only from an odd significand.
+// half rounds up only from an odd significand. Without a branch, which the
+// rounding of ordinary data would mispredict half the time: below + 2^63 - 1
+// carries out of 64 bits exactly when below > 2^63, and one more from an odd
+// significand exactly when below = 2^63 too.
 constexpr u64 RoundsUp(u64 significand, u64 below) {
-    return below > kHalf || (below == kHalf && (significand & 1) != 0);
+    const u64 sum = below + (kHalf - 1) + (significand & 1);
+    return sum < below ? 1 : 0;
 }
 
 // A nonzero operand with its significand shifted until bit 63 is set; the
@@ -89,18 +93,33 @@ inline ExtendedResult RoundAndPack(std::uint16_t sign, int exponent, u64 signifi
     return {{significand, static_cast<std::uint16_t>(sign | exponent)}};
 }
 
-// Nonzero operands, normalised; the first has the larger magnitude. Both
-// significands sit at bits 63-126 of 128; the smaller one is shifted right
-// by the exponent difference with the bits it loses kept as one sticky bit
-// 0, far enough below the rounding position after any normalising shift
-// (at most two bits when bits are lost) that the rounding sees the exact
-// sum.
-inline ExtendedResult AddMagnitudes(std::uint16_t sign, bool subtract, Normalized big,
-                                    Normalized small) {
+// Nonzero operands, normalised. The larger magnitude's significand sits at
+// bits 63-126 of 128; the smaller one's is shifted right from there by the
+// exponent difference, with the bits it loses kept as one sticky bit 0: far
+// enough below the rounding position after any normalising shift (at most
+// two bits when bits are lost) that the rounding sees the exact sum. The
+// operands are ordered and the smaller negated by selects rather than
+// branches, which ordinary data would mispredict.
+inline ExtendedResult AddNormalized(std::uint16_t sign_a, Normalized a, std::uint16_t sign_b,
+                                    Normalized b) {
+    // Magnitudes order as (exponent, significand); a denormal's exponent,
+    // normalised, is above -64.
+    const u128 key_a = (static_cast<u128>(a.exponent + 64) << 64) | a.significand;
+    const u128 key_b = (static_cast<u128>(b.exponent + 64) << 64) | b.significand;
+    const u64 b_larger = u64{0} - static_cast<u64>(key_a < key_b);  // all ones or none
+    const auto pick = [b_larger](u64 from_a, u64 from_b) {
+        return from_a ^ ((from_a ^ from_b) & b_larger);
+    };
+    const auto big_exponent = static_cast<int>(pick(a.exponent, b.exponent));
+    const Normalized big = {big_exponent, pick(a.significand, b.significand)};
+    const Normalized small = {static_cast<int>(pick(b.exponent, a.exponent)),
+                              pick(b.significand, a.significand)};
+    const auto sign = static_cast<std::uint16_t>(pick(sign_a, sign_b));
+
     const int difference = big.exponent - small.exponent;
     const u128 big_bits = static_cast<u128>(big.significand) << 63;
     u128 small_bits;
-    if (difference < 64) {
+    if (difference < 64) [[likely]] {
         small_bits = (static_cast<u128>(small.significand) << 63) >> difference;
     } else if (difference < 127) {
         const int shift = difference - 63;
@@ -109,7 +128,8 @@ inline ExtendedResult AddMagnitudes(std::uint16_t sign, bool subtract, Normalize
     } else {
         small_bits = 1;
     }
-    u128 sum = subtract ? big_bits - small_bits : big_bits + small_bits;
+    const u128 negate = u128{0} - static_cast<u128>(sign_a != sign_b);  // all ones or none
+    u128 sum = big_bits + ((small_bits ^ negate) - negate);
     if (sum == 0) return Zero(0);  // exact cancellation gives +0
     const auto high = static_cast<u64>(sum >> 64);
     const int shift =
@@ -117,15 +137,6 @@ inline ExtendedResult AddMagnitudes(std::uint16_t sign, bool subtract, Normalize
     sum <<= shift;
     return RoundAndPack(sign, big.exponent + 1 - shift, static_cast<u64>(sum >> 64),
                         static_cast<u64>(sum));
-}
-
-inline ExtendedResult AddNormalized(std::uint16_t sign_a, Normalized a, std::uint16_t sign_b,
-                                    Normalized b) {
-    const bool subtract = sign_a != sign_b;
-    if (a.exponent > b.exponent || (a.exponent == b.exponent && a.significand >= b.significand)) {
-        return AddMagnitudes(sign_a, subtract, a, b);
-    }
-    return AddMagnitudes(sign_b, subtract, b, a);
 }
 
 [[gnu::noinline]] ExtendedResult AddWithZeroOrDenormal(ExtendedBits a, ExtendedBits b) {
