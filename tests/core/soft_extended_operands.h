@@ -181,13 +181,13 @@ inline std::pair<ExtendedBits, ExtendedBits> ProductOperands(Random& random) {
         const ExtendedBits a = WithExponent(random, ea);
         return {a, WithExponent(random, target + kBias - ea)};
     }
-    default: {
+    case 2: {
         const int target = random.Between(-68, 2);
         const int ea = random.Between(1, kBias);
         const ExtendedBits a = WithExponent(random, ea);
         return {a, WithExponent(random, target + kBias - ea)};
     }
-    case 3: {
+    default: {
         // The product's exponent is 1 - shift.
         const int shift = random.Between(1, 66);
         const int ea = random.Between(1, kBias - shift);
@@ -212,13 +212,13 @@ inline std::pair<ExtendedBits, ExtendedBits> QuotientOperands(Random& random) {
         const ExtendedBits a = WithExponent(random, ea);
         return {a, WithExponent(random, ea + kBias - target)};
     }
-    default: {
+    case 2: {
         const int target = random.Between(-68, 2);
         const int ea = random.Between(1, kMaxExponent - kBias + target);
         const ExtendedBits a = WithExponent(random, ea);
         return {a, WithExponent(random, ea + kBias - target)};
     }
-    case 3: {
+    default: {
         // The quotient's exponent is 1 - shift, or one less.
         const int shift = random.Between(1, 66);
         const int ea = random.Between(1, kMaxExponent - kBias + 1 - shift);
