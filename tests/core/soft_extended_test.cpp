@@ -207,9 +207,9 @@ TEST(SoftExtended, DoubleStoreSpecialCases) {
     }
 }
 
-// The digests of a million results of each operation, as this code gives
-// them on x86-64 (where they also match the x87 unit) and must on every
-// other processor.
+// The digests of a million results of each operation, recorded on x86-64,
+// where the same code agrees with the x87 unit below; aarch64 and wasm32
+// gave the same numbers.
 TEST(SoftExtended, SameBitsOnEveryProcessor) {
     constexpr u64 kExpected[] = {
         0xDD4893B73054D8B3,  // Add
