@@ -30,9 +30,8 @@ namespace rt {
 class Extended {
 public:
     constexpr Extended() = default;
-    constexpr Extended(double value)
-        : rep_(Ops::FromDouble(value)) {}  // NOLINT: implicit by design
-    constexpr explicit Extended(std::int32_t value) : rep_(Ops::FromInt(value)) {}
+    Extended(double value) : rep_(Ops::FromDouble(value)) {}  // NOLINT: implicit by design
+    explicit Extended(std::int32_t value) : rep_(Ops::FromInt(value)) {}
 #if CHISQ_EXTENDED_X87
     constexpr explicit Extended(long double value) : rep_(value) {}
 #endif

@@ -1,0 +1,53 @@
+// The 80-bit extended arithmetic in integer code, giving the bits the x87
+// unit gives with every exception masked, 64-bit precision and rounding to
+// nearest-even, on any processor.
+//
+// Operands are finite and canonical: normal numbers with the integer bit
+// set, denormals with it clear, or zeros. Results are correctly rounded,
+// with gradual underflow; a result that rounds up to the smallest normal
+// becomes normal. Where the x87 unit would give an infinity or a
+// not-a-number, or divides by zero, the result carries the fault instead
+// and its value means nothing.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+#include "runtime/extended_bits.h"
+
+namespace rt::soft {
+
+ExtendedResult Add(ExtendedBits a, ExtendedBits b);
+ExtendedResult Subtract(ExtendedBits a, ExtendedBits b);
+ExtendedResult Multiply(ExtendedBits a, ExtendedBits b);
+// 0/0 is kInvalidOp, any other x/0 kZeroDivide.
+ExtendedResult Divide(ExtendedBits a, ExtendedBits b);
+// The root of a negative number is kInvalidOp; the root of -0 is -0.
+ExtendedResult Sqrt(ExtendedBits a);
+
+struct DoubleResult {
+    double value = 0;
+    Fault fault = Fault::kNone;
+};
+
+// Rounds to the nearest double, ties to even, as a store to a double does:
+// a value beyond the largest finite double is kOverflow; below the double
+// range it rounds once, to a subnormal or zero.
+DoubleResult ToDouble(ExtendedBits a);
+// Exact; d is finite.
+ExtendedBits FromDouble(double d);
+// Exact.
+ExtendedBits FromInt64(std::int64_t n);
+
+// -0 equals +0; a not-a-number is unordered with everything.
+std::partial_ordering Compare(ExtendedBits a, ExtendedBits b);
+
+constexpr ExtendedBits Negate(ExtendedBits a) {
+    return {a.significand, static_cast<std::uint16_t>(a.sign_exponent ^ kExtendedSignBit)};
+}
+
+constexpr ExtendedBits Abs(ExtendedBits a) {
+    return {a.significand, static_cast<std::uint16_t>(a.sign_exponent & kExtendedExponentMask)};
+}
+
+}  // namespace rt::soft
