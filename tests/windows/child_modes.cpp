@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <io.h>
+#include <string>
 
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
+#include "command/error_report.h"
 #include "runtime/exceptions.h"
 #include "runtime/standard_streams.h"
 
@@ -14,15 +16,20 @@ namespace wintest {
 namespace {
 
 // The limits that make the search (2) or the refinement (20) pass it for
-// DF = 1 and chi-square 3.841459, as in the core's iteration-limit test.
+// DF = 1 and chi-square 3.841459, as in the core's iteration-limit test; the
+// limit is met as a window command meets it.
 [[noreturn]] void Integrate(double count_limit) {
     try {
-        chisq::SetDegreesOfFreedom(1);
-        chisq::DEIntegrate(0.0, 3.841459, nullptr, count_limit);
-        std::_Exit(kReturned);
-    } catch (const rt::EInOutError& e) {
-        std::_Exit(e.Code() == 105 && e.Message() == "I/O error 105" ? kInOutError105
-                                                                     : kOtherError);
+        std::string shown;
+        command::RunReportingErrors(
+            [count_limit] {
+                chisq::SetDegreesOfFreedom(1);
+                chisq::DEIntegrate(0.0, 3.841459, nullptr, count_limit);
+            },
+            [&shown](const std::string& message) { shown = message; });
+        std::_Exit(shown.empty()              ? kReturned
+                   : shown == "I/O error 105" ? kInOutError105
+                                              : kOtherError);
     } catch (...) {
         std::_Exit(kOtherError);
     }
