@@ -9,28 +9,24 @@ exact_expected.txt. Deterministic: a fixed linear congruential generator.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'grid'))
+from make_grid import Lcg  # noqa: E402  the grid's generator, one definition
+
+
+def uniform(lcg, low, high):
+    return low + (high - low) * lcg.next(1 << 30) / (1 << 30)
 
 RANDOM_LINES = 20000
-
-
-class Lcg:
-    def __init__(self, seed):
-        self.state = seed
-
-    def next(self, bound):
-        self.state = (self.state * 6364136223846793005 + 1442695040888963407) % (1 << 64)
-        return (self.state >> 33) % bound
-
-    def uniform(self, low, high):
-        return low + (high - low) * self.next(1 << 30) / (1 << 30)
 
 
 def random_line(lcg):
     # Degrees of freedom from 1 to 350, smaller ones more often; a
     # chi-square value around the distribution's bulk, spread over decades
     # from the far lower to the far upper tail, with 1 to 17 digits.
-    df = max(1, int(math.exp(lcg.uniform(0, math.log(350)))))
-    chi = df * math.exp(lcg.uniform(math.log(1e-4), math.log(30)))
+    df = max(1, int(math.exp(uniform(lcg, 0, math.log(350)))))
+    chi = df * math.exp(uniform(lcg, math.log(1e-4), math.log(30)))
     digits = 1 + lcg.next(17)
     text = '%.*g' % (digits, chi)
     if lcg.next(50) == 0:
