@@ -25,11 +25,7 @@ windows_packages=(
   libgtest-dev
 )
 test_packages=(
-<<<<<<< HEAD
-  libgtest-dev libbenchmark-dev libboost-math-dev libgmp-dev
-=======
-  libgtest-dev libbenchmark-dev libboost-math-dev libmpfr-dev
->>>>>>> exp
+  libgtest-dev libbenchmark-dev libboost-math-dev libgmp-dev libmpfr-dev
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
   desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev clang-format
