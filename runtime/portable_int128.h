@@ -20,6 +20,16 @@ using IfIntegral = std::enable_if_t<std::is_integral_v<T>, int>;
 
 constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
 
+// The high half of a value converted to 128 bits: its sign repeated.
+template <typename T>
+constexpr std::uint64_t SignFill([[maybe_unused]] T value) {
+    if constexpr (std::is_signed_v<T>) {
+        return value < 0 ? ~std::uint64_t{0} : 0;
+    } else {
+        return 0;
+    }
+}
+
 }  // namespace int128_detail
 
 class PortableUint128 {
@@ -29,7 +39,7 @@ public:
     // modulo 2^128.
     template <typename T, int128_detail::IfIntegral<T> = 0>
     constexpr PortableUint128(T value)
-        : low_(static_cast<std::uint64_t>(value)), high_(SignFill(value)) {}
+        : low_(static_cast<std::uint64_t>(value)), high_(int128_detail::SignFill(value)) {}
 
     static constexpr PortableUint128 FromHalves(std::uint64_t high, std::uint64_t low) {
         return PortableUint128(high, low);
@@ -139,15 +149,6 @@ public:
 
 private:
     constexpr PortableUint128(std::uint64_t high, std::uint64_t low) : low_(low), high_(high) {}
-
-    template <typename T>
-    static constexpr std::uint64_t SignFill([[maybe_unused]] T value) {
-        if constexpr (std::is_signed_v<T>) {
-            return value < 0 ? ~std::uint64_t{0} : 0;
-        } else {
-            return 0;
-        }
-    }
 
     // Little-endian order, as the built-in type is laid out on the
     // processors that have one.

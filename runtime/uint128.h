@@ -4,31 +4,20 @@
 // compiler's type is there to compare with. Both give the same bits.
 #pragma once
 
-#include <cstdint>
-
-#if !defined(__SIZEOF_INT128__) || (defined(CHISQ_PORTABLE_INT128) && CHISQ_PORTABLE_INT128)
-#include "runtime/portable_int128.h"
-#endif
-
-namespace rt {
-
 #if defined(__SIZEOF_INT128__) && !(defined(CHISQ_PORTABLE_INT128) && CHISQ_PORTABLE_INT128)
 
+namespace rt {
 using Uint128 = unsigned __int128;
 using Int128 = __int128;
-
-// a * b in full.
-constexpr Uint128 MultiplyWide(std::uint64_t a, std::uint64_t b) { return Uint128{a} * b; }
+}  // namespace rt
 
 #else
 
+#include "runtime/portable_int128.h"
+
+namespace rt {
 using Uint128 = PortableUint128;
 using Int128 = PortableInt128;
-
-constexpr Uint128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
-    return PortableUint128::MultiplyWide(a, b);
-}
+}  // namespace rt
 
 #endif
-
-}  // namespace rt
