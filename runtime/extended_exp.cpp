@@ -29,11 +29,10 @@
 #include "runtime/extended_exp_approximation.h"
 #include "runtime/extended_exp_precise.h"
 #include "runtime/extended_exp_table.h"
+#include "runtime/uint128.h"
 
 namespace rt {
 namespace {
-
-using Int128 = __int128;
 
 constexpr int kInfinityBiased = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;

@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "runtime/extended_bits.h"
+#include "runtime/uint128.h"
 
 namespace rt {
-
-using Uint128 = unsigned __int128;
 
 // A positive value significand * 2^(exponent - 127), the significand in
 // [2^127, 2^128).

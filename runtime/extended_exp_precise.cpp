@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "runtime/extended_exp_table.h"
+#include "runtime/uint128.h"
 
 namespace rt {
 namespace {
 
-using Uint128 = unsigned __int128;
 using Words = std::vector<std::uint64_t>;  // the lowest word first
 
 constexpr long kInfinityBiased = 0x7FFF;

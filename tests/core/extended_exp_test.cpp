@@ -12,6 +12,7 @@
 #include "runtime/extended_exp.h"
 #include "runtime/extended_exp_approximation.h"
 #include "runtime/extended_exp_precise.h"
+#include "runtime/uint128.h"
 #include "tests/core/extended_exp_arguments.h"
 #include "tests/core/extended_exp_hard_cases.h"
 #include "tests/core/extended_mpfr.h"
@@ -25,7 +26,7 @@ namespace {
 using rt::ExtendedBits;
 using rt::ExtendedResult;
 using rt::Fault;
-using Int128 = __int128;
+using rt::Int128;
 
 constexpr long kArgumentsPerRange = 120000;  // nine ranges
 constexpr long kPreciseArgumentsPerRange = 2000;
