@@ -1,13 +1,13 @@
 #include "bench/exponential_floor.h"
 
 #include <benchmark/benchmark.h>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "chisq/de_transform.h"
 #include "chisq/density.h"
+#include "runtime/double_bits.h"
 #include "runtime/extended.h"
 #include "runtime/extended_exp.h"
 
@@ -40,7 +40,7 @@ ExtendedBits After(ExtendedBits bits, std::uint64_t result, std::uint64_t zero) 
 }
 
 double After(double value, std::uint64_t result, std::uint64_t zero) {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) | (result & zero));
+    return rt::DoubleOfBits(rt::BitsOfDouble(value) | (result & zero));
 }
 
 // The significand alone, read as the calculation reads a result: field by
@@ -88,9 +88,9 @@ std::uint64_t ExponentialFloor::Run() const {
         const std::uint64_t e_two_y = Exp(After(term.two_y, e, zero));
         if (term.has_density) {
             const double x = After(term.x, e_two_y, zero);
-            mix ^= Exp(After(term.density_argument, std::bit_cast<std::uint64_t>(x), zero));
+            mix ^= Exp(After(term.density_argument, rt::BitsOfDouble(x), zero));
             const double power = df_ >= 3 ? chisq::PowerHalf(df_ - 2, x) : 1.0;
-            mix ^= std::bit_cast<std::uint64_t>(power);
+            mix ^= rt::BitsOfDouble(power);
         }
         // The weight: e^z from e^t.
         mix ^= Exp(After(term.z, e, zero));
@@ -106,9 +106,9 @@ std::uint64_t ExponentialFloor::RunWithRepeatedExponentials() const {
         const std::uint64_t e_two_y = Exp(After(term.two_y, e, zero));
         if (term.has_density) {
             const double x = After(term.x, e_two_y, zero);
-            mix ^= Exp(After(term.density_argument, std::bit_cast<std::uint64_t>(x), zero));
+            mix ^= Exp(After(term.density_argument, rt::BitsOfDouble(x), zero));
             const double power = df_ >= 3 ? chisq::PowerHalf(df_ - 2, x) : 1.0;
-            mix ^= std::bit_cast<std::uint64_t>(power);
+            mix ^= rt::BitsOfDouble(power);
         }
         // The weight: sinh t from its own e^t, e^z from it, and cosh t from
         // a third e^t.
