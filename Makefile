@@ -32,6 +32,11 @@ WASM_DIR ?= build-wasm
 # here would be empty, and emcc refuses to fill it.
 unexport EM_CACHE
 
+# The calculation benchmark again with the extended format carried by our
+# own integer arithmetic (CHISQ_SOFT_EXTENDED), as on processors without an
+# x87 unit; `make bench` sets its times beside the x87 unit's.
+SOFT_DIR ?= build-soft
+
 # libFuzzer targets, built with clang; `make test` runs each for a few
 # seconds on its committed corpus, `make fuzz` for FUZZ_SECONDS each on a
 # corpus kept in the build directory between campaigns.
@@ -199,9 +204,17 @@ deps-package:
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-decimal chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
+	cmake -S . -B $(SOFT_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DCHISQ_SOFT_EXTENDED=ON
+	cmake --build $(SOFT_DIR) -j $(JOBS) --target chisq-bench
+	$(MAKE) --no-print-directory wasm
 	$(BUILD_DIR)/bench/chisq-bench
+	# The calculation on the x87 unit and in software, case by case.
+	python3 bench/compare_paths.py --filter '^BM_Calculation/' \
+	  x87=$(BUILD_DIR)/bench/chisq-bench software=$(SOFT_DIR)/bench/chisq-bench
 	$(BUILD_DIR)/bench/chisq-bench-decimal
-	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines --folder $(BUILD_DIR)/bench
+	# chisq-lines, and beside it the WebAssembly build under node.
+	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines \
+	  --folder $(BUILD_DIR)/bench --beside 'node $(WASM_DIR)/lines/chisq-lines.js'
 	LC_ALL=C.UTF-8 $(BUILD_DIR)/bench/chisq-bench-huge-paste
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-paste-to-box
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-field-keys
@@ -210,4 +223,4 @@ bench: deps-test
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb \
-	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR) $(ARM64_DIR) $(WASM_DIR)
+	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR) $(ARM64_DIR) $(WASM_DIR) $(SOFT_DIR)

@@ -6,7 +6,7 @@
 #include <string>
 #include <time.h>
 
-#include "bench/expl_recording.h"
+#include "bench/exp_recording.h"
 #include "bench/exponential_floor.h"
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
@@ -63,8 +63,8 @@ const FloorCase& CaseFor(std::int32_t df) {
     char chi[32];
     std::snprintf(chi, sizeof chi, "%.17g", x);
     const std::string df_text = std::to_string(df);
-    const std::vector<long double> arguments =
-        bench::RecordExplArguments([&] { command::Calculate(chi, df_text); });
+    const std::vector<rt::ExtendedBits> arguments =
+        bench::RecordExpArguments([&] { command::Calculate(chi, df_text); });
     return cases.emplace(df, FloorCase{chi, df_text, bench::ExponentialFloor(df, arguments)})
         .first->second;
 }

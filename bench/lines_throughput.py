@@ -7,11 +7,18 @@ quarter of DF to twice DF, every line a result line. The tool's CPU time
 (user + system) decides the rate, so that other work on the machine slows it
 little; the wall-clock rate is shown beside it.
 
-    lines_throughput.py --tool build/lines/chisq-lines --folder build/bench
+With --beside, a second command that does the same work (the WebAssembly
+build under node) reads the same file; its times over the tool's are shown,
+and the two must print the same lines.
+
+    lines_throughput.py --tool build/lines/chisq-lines --folder build/bench \\
+        --beside 'node build-wasm/lines/chisq-lines.js'
 """
 import argparse
+import hashlib
 import os
 import resource
+import shlex
 import subprocess
 import sys
 import time
@@ -29,28 +36,47 @@ def write_input(path, lines):
             out.write("%.6g\t%d\n" % (df * (0.25 + 1.75 * fraction), df))
 
 
+def run(command, path, lines):
+    """Runs `command -` on the file; returns CPU and wall-clock seconds and
+    a digest of what it printed."""
+    digest = hashlib.sha256()
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.monotonic()
+    with open(path, "rb") as source:
+        tool = subprocess.Popen(command + ["-"], stdin=source, stdout=subprocess.PIPE)
+        for chunk in iter(lambda: tool.stdout.read(1 << 16), b""):
+            digest.update(chunk)
+        status = tool.wait()
+    wall = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    name = " ".join(command)
+    if status != 0:
+        sys.exit("%s ended with status %d" % (name, status))
+    print("%s, %d lines: %.0f lines/s (CPU %.1f s), %.0f lines/s wall-clock (%.1f s)"
+          % (name, lines, lines / cpu, cpu, lines / wall, wall))
+    return cpu, wall, digest.digest()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", required=True)
     parser.add_argument("--folder", required=True)
     parser.add_argument("--lines", type=int, default=LINES)
+    parser.add_argument("--beside", help="a second command, timed on the same file")
     args = parser.parse_args()
     os.makedirs(args.folder, exist_ok=True)
     path = os.path.join(args.folder, "lines-%d.tsv" % args.lines)
     if not os.path.exists(path):
         write_input(path + ".part", args.lines)
         os.replace(path + ".part", path)
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.monotonic()
-    with open(path, "rb") as source, open(os.devnull, "wb") as sink:
-        status = subprocess.run([args.tool, "-"], stdin=source, stdout=sink).returncode
-    wall = time.monotonic() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    if status != 0:
-        sys.exit("chisq-lines ended with status %d" % status)
-    print("chisq-lines, %d lines: %.0f lines/s (CPU %.1f s), %.0f lines/s wall-clock (%.1f s)"
-          % (args.lines, args.lines / cpu, cpu, args.lines / wall, wall))
+    cpu, wall, printed = run([args.tool], path, args.lines)
+    if args.beside:
+        beside_cpu, beside_wall, beside_printed = run(shlex.split(args.beside), path, args.lines)
+        if beside_printed != printed:
+            sys.exit("%s and %s print different lines" % (args.beside, args.tool))
+        print("%s over %s: %.2fx CPU, %.2fx wall-clock"
+              % (args.beside, args.tool, beside_cpu / cpu, beside_wall / wall))
     return 0
 
 
