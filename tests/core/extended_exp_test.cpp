@@ -16,6 +16,7 @@
 #include "tests/core/extended_exp_arguments.h"
 #include "tests/core/extended_exp_hard_cases.h"
 #include "tests/core/extended_mpfr.h"
+#include "tests/support/x87_long_double.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cstring>
@@ -231,25 +232,17 @@ TEST(ExpApproximation, StaysWithinItsErrorBound) {
 
 #if defined(__x86_64__) || defined(__i386__)
 
-long double ToLongDouble(ExtendedBits x) {
-    long double value = 0;
-    std::memcpy(&value, &x.significand, sizeof x.significand);
-    std::memcpy(reinterpret_cast<char*>(&value) + sizeof x.significand, &x.sign_exponent,
-                sizeof x.sign_exponent);
-    return value;
-}
-
 // Where the C library's expl starts overflowing, and where it starts
 // giving zero, ExpExtended does too.
 TEST(ExpExtendedBesideExpl, OverflowsAndReachesZeroWhereExplDoes) {
     for (const ExtendedBits centre : {LogOfPowerOfTwo(16384), LogOfPowerOfTwo(-16446)}) {
         for (long step = -kStepsAroundBoundary; step <= kStepsAroundBoundary; ++step) {
             const ExtendedBits y = Step(centre, step);
-            const long double expected = expl(ToLongDouble(y));
+            const long double expected = expl(test_x87::LongDouble(y));
             const ExtendedResult result = rt::ExpExtended(y);
             EXPECT_EQ(result.fault == Fault::kOverflow, std::isinf(expected)) << Describe(y);
             if (result.fault == Fault::kNone) {
-                EXPECT_EQ(ToLongDouble(result.value) == 0, expected == 0) << Describe(y);
+                EXPECT_EQ(test_x87::LongDouble(result.value) == 0, expected == 0) << Describe(y);
             }
         }
     }

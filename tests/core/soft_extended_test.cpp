@@ -11,6 +11,7 @@
 #include "runtime/soft/soft_extended.h"
 #include "tests/core/soft_extended_digest.h"
 #include "tests/core/soft_extended_operands.h"
+#include "tests/support/x87_long_double.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include "runtime/fpu_control.h"
@@ -229,20 +230,6 @@ TEST(SoftExtended, SameBitsOnEveryProcessor) {
 
 constexpr int kX87Count = 10'000'000;
 
-long double ToX87(ExtendedBits x) {
-    long double v = 0;
-    std::memcpy(&v, &x.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&v) + 8, &x.sign_exponent, 2);
-    return v;
-}
-
-ExtendedBits FromX87(long double v) {
-    ExtendedBits x;
-    std::memcpy(&x.significand, &v, 8);
-    std::memcpy(&x.sign_exponent, reinterpret_cast<const char*>(&v) + 8, 2);
-    return x;
-}
-
 // Keeps the compiler from folding or narrowing the x87 operation.
 long double Opaque(long double v) {
     asm volatile("" : "+m"(v));
@@ -252,23 +239,24 @@ long double Opaque(long double v) {
 ExtendedResult Checked(long double r) {
     if (std::isnan(r)) return Faulted(Fault::kInvalidOp);
     if (std::isinf(r)) return Faulted(Fault::kOverflow);
-    return {FromX87(r)};
+    return {test_x87::BitsOf(r)};
 }
 
 ExtendedResult X87Add(ExtendedBits a, ExtendedBits b) {
-    return Checked(Opaque(ToX87(a)) + Opaque(ToX87(b)));
+    return Checked(Opaque(test_x87::LongDouble(a)) + Opaque(test_x87::LongDouble(b)));
 }
 ExtendedResult X87Subtract(ExtendedBits a, ExtendedBits b) {
-    return Checked(Opaque(ToX87(a)) - Opaque(ToX87(b)));
+    return Checked(Opaque(test_x87::LongDouble(a)) - Opaque(test_x87::LongDouble(b)));
 }
 ExtendedResult X87Multiply(ExtendedBits a, ExtendedBits b) {
-    return Checked(Opaque(ToX87(a)) * Opaque(ToX87(b)));
+    return Checked(Opaque(test_x87::LongDouble(a)) * Opaque(test_x87::LongDouble(b)));
 }
 ExtendedResult X87Divide(ExtendedBits a, ExtendedBits b) {
-    if (ToX87(b) == 0) return Faulted(ToX87(a) == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
-    return Checked(Opaque(ToX87(a)) / Opaque(ToX87(b)));
+    if (test_x87::LongDouble(b) == 0)
+        return Faulted(test_x87::LongDouble(a) == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
+    return Checked(Opaque(test_x87::LongDouble(a)) / Opaque(test_x87::LongDouble(b)));
 }
-ExtendedResult X87Sqrt(ExtendedBits a) { return Checked(sqrtl(Opaque(ToX87(a)))); }
+ExtendedResult X87Sqrt(ExtendedBits a) { return Checked(sqrtl(Opaque(test_x87::LongDouble(a)))); }
 
 // Counts the results that differ from the x87 unit's and keeps the first
 // few with their operands.
@@ -334,7 +322,7 @@ TEST(SoftExtendedAsX87, ToDouble) {
     for (int i = 0; i < kX87Count; ++i) {
         const ExtendedBits a = soft_operands::DoubleStoreOperand(random);
         const rt::soft::DoubleResult soft = rt::soft::ToDouble(a);
-        const double x87 = static_cast<double>(Opaque(ToX87(a)));
+        const double x87 = static_cast<double>(Opaque(test_x87::LongDouble(a)));
         const Fault x87_fault = std::isinf(x87) ? Fault::kOverflow : Fault::kNone;
         if (soft.fault == x87_fault &&
             (x87_fault != Fault::kNone || BitsOf(soft.value) == BitsOf(x87))) {
@@ -364,15 +352,16 @@ TEST(SoftExtendedAsX87, ConversionsAndComparison) {
         if ((bits >> 52 & 0x7FF) == 0x7FF) bits ^= u64{1} << 62;
         double d;
         std::memcpy(&d, &bits, sizeof d);
-        ASSERT_EQ(rt::soft::FromDouble(d), FromX87(d)) << std::hex << bits;
+        ASSERT_EQ(rt::soft::FromDouble(d), test_x87::BitsOf(d)) << std::hex << bits;
 
         auto n = static_cast<std::int64_t>(random.Next() >> random.Below(64));
         if (random.OneIn(2)) n = -n;
         if (random.OneIn(1000)) n = INT64_MIN;
-        ASSERT_EQ(rt::soft::FromInt64(n), FromX87(static_cast<long double>(n))) << n;
+        ASSERT_EQ(rt::soft::FromInt64(n), test_x87::BitsOf(static_cast<long double>(n))) << n;
 
         const auto [a, b] = soft_operands::SumOperands(random);
-        ASSERT_EQ(rt::soft::Compare(a, b), ToX87(a) <=> ToX87(b)) << Hex(a) << " " << Hex(b);
+        ASSERT_EQ(rt::soft::Compare(a, b), test_x87::LongDouble(a) <=> test_x87::LongDouble(b))
+            << Hex(a) << " " << Hex(b);
     }
 }
 
