@@ -23,6 +23,9 @@ DRIVE_WINDOW = os.path.join(HERE, os.pardir, "e2e", "drive_window.py")
 README = os.path.join(HERE, os.pardir, os.pardir, "README.md")
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 PROGRAMS = ("chisq-calc", "chisq-lines")
+# The manual pages' folders under /usr/share/man, with the heading of the
+# NAME section in each language.
+MAN_PAGES = (("man1", "NAME"), (os.path.join("ja", "man1"), "名前"))
 COMPONENT_ID = "org.example.chisq_calc"
 # What a user may type into a software centre or a menu's search, in both
 # languages of the program.
@@ -95,11 +98,16 @@ def check_layout(checks, root, version):
         if checks.expect(os.access(path, os.X_OK), "no executable " + path):
             described = run(["file", "-b", path]).stdout
             checks.expect(", stripped" in described, "%s is not stripped: %s" % (program, described))
-        page = os.path.join(usr, "share", "man", "man1", program + ".1.gz")
-        if checks.expect(os.path.isfile(page), "no manual page " + page):
-            shown = run(["man", "-l", page], env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
-            checks.expect(shown.returncode == 0 and "NAME" in shown.stdout and
-                          program in shown.stdout, "man -l %s: %s" % (page, shown.stderr))
+        for folder, name_heading in MAN_PAGES:
+            page = os.path.join(usr, "share", "man", folder, program + ".1.gz")
+            if checks.expect(os.path.isfile(page), "no manual page " + page):
+                # As lintian reads them, but failing on the line-breaking
+                # warnings too, which it forgives Japanese pages.
+                shown = run(["man", "--warnings", "-E", "UTF-8", "-l", page],
+                            env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8", MANROFFSEQ=""))
+                checks.expect(shown.returncode == 0 and not shown.stderr and
+                              name_heading in shown.stdout and program in shown.stdout,
+                              "man --warnings -l %s: %s" % (page, shown.stderr))
 
     entry = os.path.join(usr, "share", "applications", "chisq-calc.desktop")
     if checks.expect(os.path.isfile(entry), "no desktop entry " + entry):
