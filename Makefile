@@ -120,8 +120,8 @@ package: deps-package
 	cd $(PACKAGE_DIR) && cpack
 	cp $(PACKAGE_DIR)/chisq-calc_*_amd64.deb .
 
-# chisq-calc.exe and chisq-lines.exe for x86_64 and the zip with them, the
-# README and the licence; then the same for i686. A build directory keeps
+# chisq-calc.exe and chisq-lines.exe for x86_64 and the zip with them, their
+# README.txt and the licence; then the same for i686. A build directory keeps
 # its choice of BUILD_TESTING, as for `make build`.
 windows: deps-windows
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
