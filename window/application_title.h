@@ -1,14 +1,13 @@
-// The application's title: the executable's file name without folder and
-// extension, first character as written, the rest in lower case. It is the
-// caption of every error box.
+// The application's title (form/application_title.h) of the running
+// executable: the caption of every error box.
 #pragma once
 
 #include <QString>
 
 namespace window {
 
-// "/usr/bin/chisq-calc" gives "chisq-calc", "SAMPLE.EXE" gives "Sample",
-// "my.tool.exe" gives "my". At most 255 characters.
+// The title of the file name after the last "/": "/usr/bin/chisq-calc"
+// gives "chisq-calc", "/opt/SAMPLE.EXE" gives "Sample".
 QString ApplicationTitleFromPath(const QString& executable_path);
 
 // Derives the title from the running executable and stores it as the

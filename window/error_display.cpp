@@ -8,25 +8,30 @@
 #include <QShortcut>
 #include <QWidget>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #include "command/error_report.h"
 #include "command/error_text.h"
+#include "form/box_copy.h"
 #include "window/application_title.h"
+#include "window/form_text.h"
 #include "window/shown_message.h"
 
 namespace window {
 namespace {
 
-// Ctrl+C in the box copies caption, text and buttons between dashed lines,
-// the way desktop message boxes commonly copy; Qt's box copies nothing on
+// Ctrl+C in the box copies form::BoxCopyText; Qt's box copies nothing on
 // X11, and the user may want the text that was rejected. The text copied is
 // the full one, not the shortened form on screen, unless memory runs out
 // converting a message of hundreds of megabytes: then the one on screen.
 QString CopiedBlock(const QMessageBox& box, const QString& text) {
-    const QString rule = QStringLiteral("---------------------------\n");
-    QString block = rule + box.windowTitle() + u'\n' + rule + text + u'\n' + rule;
-    for (const QAbstractButton* button : box.buttons()) block += button->text() + "   ";
-    return block + u'\n' + rule;
+    std::vector<QString> captions;
+    for (const QAbstractButton* button : box.buttons()) captions.push_back(button->text());
+    std::vector<std::u16string_view> buttons;
+    for (const QString& caption : captions) buttons.push_back(FormText(caption));
+    return ToQString(
+        form::BoxCopyText(FormText(box.windowTitle()), FormText(text), buttons, u"\n"));
 }
 
 void CopyBoxOnCtrlC(QMessageBox& box, std::string_view message, std::string_view suffix) {

@@ -5,13 +5,17 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "form/log_append.h"
+#include "window/form_text.h"
+
 namespace window {
 
 void AppendLine(QPlainTextEdit& log, const QString& line) {
     QTextDocument* document = log.document();
-    // The last block is empty exactly when the text is empty or ends with a
-    // line break.
-    const bool at_line_start = document->lastBlock().length() <= 1;
+    // The rule needs only how the text ends: its last line, which is empty
+    // exactly when the text is empty or ends with a line break.
+    const QString last_line = document->lastBlock().text();
+    const QString added = ToQString(form::AppendedText(FormText(last_line), FormText(line), u"\n"));
 
     // An appended line is not an edit of the user's: Ctrl+Z must not take it
     // back, and a long session must not keep an undo step for every line.
@@ -20,7 +24,7 @@ void AppendLine(QPlainTextEdit& log, const QString& line) {
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(at_line_start ? line + u'\n' : u'\n' + line);
+    cursor.insertText(added);
     document->setUndoRedoEnabled(true);
     log.setTextCursor(cursor);
     log.ensureCursorVisible();

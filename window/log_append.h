@@ -7,10 +7,9 @@ class QPlainTextEdit;
 
 namespace window {
 
-// Adds `line` at the very end of the log's text, wherever the caret stands:
-// after an empty text or a final line break as the line and "\n"; after text
-// without a final line break as "\n" and the line. The caret then stands
-// after the added text and the view scrolls to show it.
+// Adds `line` at the very end of the log's text, wherever the caret stands,
+// with the line break where form::AppendedText puts it ("\n"). The caret
+// then stands after the added text and the view scrolls to show it.
 void AppendLine(QPlainTextEdit& log, const QString& line);
 
 }  // namespace window

@@ -12,8 +12,10 @@
 
 #include "command/calculation.h"
 #include "field/tedit.h"
+#include "form/form_design.h"
 #include "window/accessible_interfaces.h"
 #include "window/error_display.h"
+#include "window/form_text.h"
 #include "window/layout_scale.h"
 #include "window/log_announcement.h"
 #include "window/log_append.h"
@@ -25,61 +27,43 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr QPoint kWindowPosition(192, 114);
-constexpr QSize kWindowOuterSize(696, 480);
-
-// Client-area positions and sizes at the designed character height. The
-// labels size themselves to their captions; only their corner is fixed.
-constexpr QPoint kLabel1Position(128, 56);
-constexpr QPoint kLabel2Position(144, 88);
-constexpr QRect kEdit1Rect(208, 56, 121, 20);
-constexpr QRect kEdit2Rect(208, 88, 121, 20);
-constexpr QRect kMemo1Rect(40, 144, 449, 257);
-constexpr QRect kCalcButtonRect(544, 120, 75, 25);
-constexpr QRect kButton2Rect(544, 264, 75, 25);
-
-const QString kPrompt =
-    QStringLiteral("カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい");
-
 // The log's name and description for screen readers: it holds the results.
 const QString kLogName = QStringLiteral("計算結果");
 const QString kLogDescription =
     QStringLiteral("「Calc」ボタンを押すたびに計算結果が一行ずつ追加されます");
 
-QLabel* MakeLabel(const QString& name, const QString& caption, QPoint designed, int text_height,
-                  QWidget* client) {
-    auto* label = new QLabel(caption, client);
-    label->setObjectName(name);
+// A label as large as its caption; only its corner is designed.
+QLabel* MakeLabel(const form::ControlDesign& design, int text_height, QWidget* client) {
+    auto* label = new QLabel(window::ToQString(design.caption), client);
+    label->setObjectName(window::ToQString(design.name));
     label->setTextFormat(Qt::PlainText);
-    label->move(window::ScaleToTextHeight(QRect(designed, QSize()), text_height).topLeft());
+    label->move(window::ScaleToTextHeight(window::ToQRect(design.designed), text_height).topLeft());
     label->adjustSize();
     return label;
 }
 
 // A field named for screen readers by its label, without the " = " that
 // only separates the two on screen; the label stays its buddy.
-TEdit* MakeField(const QString& name, QLabel* label, const QRect& designed, int text_height,
+TEdit* MakeField(const form::ControlDesign& design, QLabel* label, int text_height,
                  QWidget* client) {
-    // As the designer made it, the field starts with its name as its text.
-    auto* field = new TEdit(name, client);
-    field->setObjectName(name);
+    auto* field = new TEdit(window::ToQString(design.caption), client);
+    field->setObjectName(window::ToQString(design.name));
     field->SetErrorReporter(window::RunReportingErrors);
     label->setBuddy(field);
     QString spoken = label->text();
     if (spoken.endsWith(QLatin1String(" = "))) spoken.chop(3);
     field->setAccessibleName(spoken);
-    field->setGeometry(window::ScaleToTextHeight(designed, text_height));
+    field->setGeometry(window::ScaleToTextHeight(window::ToQRect(design.designed), text_height));
     return field;
 }
 
-QPushButton* MakeButton(const QString& name, const QString& caption, const QRect& designed,
-                        int text_height, QWidget* client) {
-    auto* button = new QPushButton(caption, client);
-    button->setObjectName(name);
+QPushButton* MakeButton(const form::ControlDesign& design, int text_height, QWidget* client) {
+    auto* button = new QPushButton(window::ToQString(design.caption), client);
+    button->setObjectName(window::ToQString(design.name));
     // Enter presses a button only while it has the focus; outside a dialog
     // this is what autoDefault does, and no button is the default.
     button->setAutoDefault(true);
-    button->setGeometry(window::ScaleToTextHeight(designed, text_height));
+    button->setGeometry(window::ScaleToTextHeight(window::ToQRect(design.designed), text_height));
     return button;
 }
 
@@ -89,8 +73,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Before any control exists: screen readers are to find this window a
     // window, and the log without scroll bars.
     window::InstallAccessibleInterfaces();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setObjectName(window::ToQString(form::kFormName));
+    setWindowTitle(window::ToQString(form::kFormCaption));
     setFont(window::WindowFont(logicalDpiY()));
     const int text_height = QFontInfo(font()).pixelSize();
 
@@ -104,16 +88,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // window's font.
     auto* client = new QWidget(this);
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral("カイジジョウ = "), kLabel1Position,
-                       text_height, client);
-    Edit1 = MakeField(QStringLiteral("Edit1"), Label1, kEdit1Rect, text_height, client);
-    Label2 = MakeLabel(QStringLiteral("Label2"), QStringLiteral("ジュウド = "), kLabel2Position,
-                       text_height, client);
-    Edit2 = MakeField(QStringLiteral("Edit2"), Label2, kEdit2Rect, text_height, client);
+    Label1 = MakeLabel(form::kLabel1, text_height, client);
+    Edit1 = MakeField(form::kEdit1, Label1, text_height, client);
+    Label2 = MakeLabel(form::kLabel2, text_height, client);
+    Edit2 = MakeField(form::kEdit2, Label2, text_height, client);
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), client);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(window::ScaleToTextHeight(kMemo1Rect, text_height));
+    Memo1 = new QPlainTextEdit(window::ToQString(form::kMemo1.caption), client);
+    Memo1->setObjectName(window::ToQString(form::kMemo1.name));
+    Memo1->setGeometry(
+        window::ScaleToTextHeight(window::ToQRect(form::kMemo1.designed), text_height));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -122,10 +105,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Memo1->setAccessibleName(kLogName);
     Memo1->setAccessibleDescription(kLogDescription);
 
-    CalcButton = MakeButton(QStringLiteral("CalcButton"), QStringLiteral("Calc"), kCalcButtonRect,
-                            text_height, client);
-    Button2 = MakeButton(QStringLiteral("Button2"), QStringLiteral("Close"), kButton2Rect,
-                         text_height, client);
+    CalcButton = MakeButton(form::kCalcButton, text_height, client);
+    Button2 = MakeButton(form::kButton2, text_height, client);
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Memo1);
@@ -148,8 +129,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     // The designed place and size, unless the screen's free area is too
     // small for them: then inside that area, the client area scrolling.
-    const QRect frame = window::FitToArea(QRect(kWindowPosition, kWindowOuterSize),
-                                          window::AvailableAreaAt(kWindowPosition));
+    const QRect designed = window::ToQRect(form::kFormDesigned);
+    const QRect frame = window::FitToArea(designed, window::AvailableAreaAt(designed.topLeft()));
     move(frame.topLeft());
     window::OpenWithOuterSize(*this, frame.size());
 }
@@ -161,7 +142,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
     Edit1->setText(QString());
     Edit2->setText(QString());
     Memo1->clear();
-    window::AppendLine(*Memo1, kPrompt);
+    window::AppendLine(*Memo1, window::ToQString(form::kPromptLine));
 }
 
 void TForm1::CalcButtonClick(QObject* /*Sender*/) {

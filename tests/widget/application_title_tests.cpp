@@ -1,4 +1,6 @@
-// The application title, the error box's caption, from the executable's name.
+// The application title, the error box's caption, from the executable's
+// path: the name after the last "/" (the title's own rule:
+// tests/form/application_title_test.cpp).
 #include <QTest>
 
 #include "window/application_title.h"
@@ -16,9 +18,6 @@ private slots:
         QTest::newRow("first dot ends it") << "/tmp/my.tool.exe" << "my";
         QTest::newRow("dot in a folder name") << "/a.b/CALC" << "Calc";
         QTest::newRow("no folder") << "Chisq-Calc" << "Chisq-calc";
-        QTest::newRow("first character kept") << "/bin/xYZ" << "xyz";
-        QTest::newRow("non-ASCII lowered") << "/bin/ÄÖÜ.bin" << "Äöü";
-        QTest::newRow("katakana") << "/bin/カイジ.x" << "カイジ";
         QTest::newRow("hidden file") << "/home/u/.calc" << "";
         QTest::newRow("backslash is a name character here") << "/bin/A\\B" << "A\\b";
     }
@@ -27,14 +26,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(window::ApplicationTitleFromPath(path), title);
-    }
-
-    void titleHoldsAtMost255Characters() {
-        const QString title = window::ApplicationTitleFromPath(u'/' + QString(300, u'A'));
-        QCOMPARE(title, u'A' + QString(254, u'a'));
-        // A character outside the basic plane is never cut in half.
-        const QString wide = QString(254, u'a') + QStringLiteral("𝔸𝔸");
-        QCOMPARE(window::ApplicationTitleFromPath(wide).size(), 254);
     }
 
     void installedTitleComesFromThisExecutable() {
