@@ -2,7 +2,7 @@
 //
 //   chisq-lines [OPTION]... [FILE]...
 //
-// Reads lines "CHI<TAB>DF" from the files in order (standard input for none
+// Reads lines "CHI<TAB>DF" or "CHI DF" from the files in order (standard input for none
 // or "-") and writes for each exactly one line: the result line as the window
 // appends it, or "error: " and the text the error box would show. Numbers use
 // the decimal separator of the locale (LC_NUMERIC), as in the window.

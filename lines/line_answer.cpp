@@ -9,6 +9,7 @@
 #include "command/error_text.h"
 #include "command/iteration_limit.h"
 #include "lines/hex_float.h"
+#include "lines/line_fields.h"
 #include "lines/terminal_escape.h"
 #include "runtime/exceptions.h"
 
@@ -39,14 +40,10 @@ Answer TooLongAnswer(const Line& line, bool visible_controls) {
 }
 
 Answer Calculated(const Line& line, AnswerStyle style) {
-    const std::string_view text = line.text;
-    const std::size_t tab = text.find('\t');
-    const std::string_view chi_text = text.substr(0, tab);
-    const std::string_view df_text =
-        tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+    const LineFields fields = SplitFields(line.text);
     try {
         try {
-            std::string result = command::Calculate(chi_text, df_text);
+            std::string result = command::Calculate(fields.chi, fields.df);
             if (style.exact) result += "\t" + HexFloat(command::Prob);
             return {false, std::move(result)};
         } catch (const chisq::IterationLimitReached& limit) {
