@@ -12,9 +12,7 @@ namespace {
 
 // One write call per message keeps messages whole when several processes
 // share the terminal.
-void WriteToStandardError(const std::string& message) {
-    WriteStandardStream(stderr, message);
-}
+void WriteToStandardError(const std::string& message) { WriteStandardStream(stderr, message); }
 
 }  // namespace
 
