@@ -145,6 +145,10 @@ CASES = [
          out=CONTROL_ON_TERMINAL + R1, terminal=True),
     Case('control characters kept in a pipe', [], stdin=CONTROL_INPUT + L1,
          out=CONTROL_IN_PIPE + R1),
+    Case('files get the UTF-8 bytes as they are',
+         shell='"$TOOL" one.txt missing-カ.txt >out.txt 2>err.txt; s=$?; '
+               'cat out.txt err.txt; rm out.txt err.txt; exit $s',
+         out=R1 + 'chisq-lines: missing-カ.txt: No such file or directory\n'.encode(), status=1),
 
     # Lines too long for the memory: read whole or not, answered, and on to the next.
     Case('1 MB lines fit a heap of 8 MiB', [],
