@@ -81,9 +81,7 @@ void PrepareStandardStreams() {
 // 1, for it): the NUL device counts too. A console answers GetConsoleMode.
 bool IsTerminal(int fd) {
     const intptr_t handle = _get_osfhandle(fd);
-    if (handle == -1) return false;
-    DWORD mode = 0;
-    return GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
+    return handle != -1 && rt::IsConsole(reinterpret_cast<HANDLE>(handle));
 }
 
 // A console shows bytes in its code page, 932 on a Japanese system: UTF-8
