@@ -18,8 +18,8 @@ TEST(ConsoleText, ShowsTheCharactersInEveryCodePage) {
         "\ufffd\n";
     for (const char* code_page : {"932", "437", "65001"}) {
         SCOPED_TRACE(code_page);
-        const wintest::ChildResult r = wintest::RunChild(
-            std::string("console-text-") + code_page, wintest::ChildOutput::kPipeAndConsole);
+        const wintest::ChildResult r = wintest::RunChild(std::string("console-text-") + code_page,
+                                                         wintest::ChildOutput::kPipeAndConsole);
         EXPECT_EQ(r.exit_code, wintest::kReturned);
         EXPECT_EQ(r.output, expected_rows);
     }
