@@ -36,6 +36,7 @@ class Pane:
     def __init__(self, socket, command):
         self.socket = socket
         self.env = dict(os.environ, LC_ALL='C.UTF-8')
+        self.env.pop('TMUX', None)  # a server of its own even when run inside tmux
         self.tmux('new-session', '-d', '-x', '150', '-y', '40', command)
 
     def tmux(self, *args):
@@ -69,7 +70,8 @@ class Pane:
 
 def check_code_page(code_page, options, folder):
     cmd = [os.path.abspath(options.runner[0]), os.path.abspath(options.runner[1]), 'cmd']
-    pane = Pane(os.path.join(folder, 'tmux-' + code_page), 'exec env LC_ALL=C.UTF-8 ' + shlex.join(cmd))
+    pane = Pane(os.path.join(folder, 'tmux-' + code_page),
+                'exec env LC_ALL=C.UTF-8 ' + shlex.join(cmd))
     try:
         # Each command waits for cmd's prompt: keys typed while cmd starts a
         # program can be lost.
