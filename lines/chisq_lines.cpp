@@ -2,10 +2,11 @@
 //
 //   chisq-lines [OPTION]... [FILE]...
 //
-// Reads lines "CHI<TAB>DF" from the files in order (standard input for none
-// or "-") and writes for each exactly one line: the result line as the window
-// appends it, or "error: " and the text the error box would show. Numbers use
-// the decimal separator of the locale (LC_NUMERIC), as in the window.
+// Reads lines "CHI<TAB>DF" or "CHI DF" from the files in order (standard
+// input for none or "-") and writes for each exactly one line: the result line
+// as the window appends it, or "error: " and the text the error box would
+// show. Numbers use the decimal separator of the locale (LC_NUMERIC), as in
+// the window.
 //
 // A reader that goes away ends the tool as it ends cat: SIGPIPE keeps the
 // disposition it was started with, so by default the signal ends it; when the

@@ -1,6 +1,5 @@
 #include "lines/line_answer.h"
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -9,7 +8,9 @@
 #include "command/error_text.h"
 #include "command/iteration_limit.h"
 #include "lines/hex_float.h"
+#include "lines/line_fields.h"
 #include "lines/terminal_escape.h"
+#include "lines/utf8_tail.h"
 #include "runtime/exceptions.h"
 
 namespace lines {
@@ -22,14 +23,7 @@ Answer ErrorAnswer(std::string text, bool visible_controls) {
 // The first bytes of a line, without a UTF-8 character cut in two at the end.
 std::string_view Beginning(std::string_view text) {
     text = text.substr(0, LineReader::kShortenedBytes);
-    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
-        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
-        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        if (length > back) text.remove_suffix(back);
-        break;
-    }
-    return text;
+    return text.substr(0, WholeCharactersLength(text));
 }
 
 Answer TooLongAnswer(const Line& line, bool visible_controls) {
@@ -39,14 +33,10 @@ Answer TooLongAnswer(const Line& line, bool visible_controls) {
 }
 
 Answer Calculated(const Line& line, AnswerStyle style) {
-    const std::string_view text = line.text;
-    const std::size_t tab = text.find('\t');
-    const std::string_view chi_text = text.substr(0, tab);
-    const std::string_view df_text =
-        tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+    const LineFields fields = SplitFields(line.text);
     try {
         try {
-            std::string result = command::Calculate(chi_text, df_text);
+            std::string result = command::Calculate(fields.chi, fields.df);
             if (style.exact) result += "\t" + HexFloat(command::Prob);
             return {false, std::move(result)};
         } catch (const chisq::IterationLimitReached& limit) {

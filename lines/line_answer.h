@@ -1,5 +1,5 @@
-// The answer to one input line "CHI<TAB>DF": the result line as the window
-// appends it, or the text its error box would show.
+// The answer to one input line "CHI<TAB>DF" or "CHI DF": the result line as
+// the window appends it, or the text its error box would show.
 #pragma once
 
 #include <string>
@@ -20,13 +20,13 @@ struct Answer {
     std::string text;
 };
 
-// Splits the line at its first TAB (no TAB: DF is empty) and runs the
-// calculation. With `style.exact` a result line is followed by a TAB and the
-// stored probability as "%a" writes it (HexFloat). With
-// `style.visible_controls`, control characters that an error text quotes from
-// the line are escaped (see EscapeForTerminal). A line too long
-// for the memory available, whether in reading or in answering, gets an error
-// naming its length and showing its first bytes instead of an exception.
+// Splits the line into its fields (SplitFields) and runs the calculation.
+// With `style.exact` a result line is followed by a TAB and the stored
+// probability as "%a" writes it (HexFloat). With `style.visible_controls`,
+// control characters that an error text quotes from the line are escaped
+// (see EscapeForTerminal). A line too long for the memory available, whether
+// in reading or in answering, gets an error naming its length and showing its
+// first bytes instead of an exception.
 Answer AnswerLine(const Line& line, AnswerStyle style);
 
 }  // namespace lines

@@ -3,7 +3,9 @@
 // windows/lines/ has the Win32 one.
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lines {
@@ -19,6 +21,19 @@ void PrepareStandardStreams();
 
 // Whether the descriptor is a terminal (a console on Windows).
 bool IsTerminal(int fd);
+
+// Writes to standard output or standard error (`stream` is stdout or stderr).
+// Files and pipes get the bytes unchanged, through stdio's buffer. A Windows
+// console gets the UTF-8 text as characters, so that it shows whatever the
+// console's code page; an incomplete character at the end of one write waits
+// for the rest from the next. False when the write failed (WriteErrorNumber
+// tells why).
+bool WriteStandardStream(std::FILE* stream, std::string_view bytes);
+
+// Writes out what the stream still holds: stdio's buffer and a character the
+// last write left incomplete (shown as U+FFFD on a console). False when that
+// failed.
+bool FlushStandardStream(std::FILE* stream);
 
 // Opens a named input (a UTF-8 name) for reading, not inherited by child
 // processes: the descriptor, or -1 with errno set; EISDIR for a folder where

@@ -16,9 +16,7 @@ bool ResultOutput::Failed(int error_number) {
 bool ResultOutput::Write(std::string_view bytes) {
     if (error_ != 0 || closed_) return false;
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::ferror(stdout)) {
-        return Failed(WriteErrorNumber());
-    }
+    if (!WriteStandardStream(stdout, bytes)) return Failed(WriteErrorNumber());
     return true;
 }
 
@@ -31,7 +29,7 @@ bool ResultOutput::Close() {
     closed_ = true;
     if (error_ != 0) return false;
     errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Failed(WriteErrorNumber());
+    if (!FlushStandardStream(stdout)) return Failed(WriteErrorNumber());
     // Closing the descriptor reports errors that only show then (on some
     // file systems). An already closed one, with nothing left to write, lost
     // nothing: that is what EBADF means here after the flush succeeded.

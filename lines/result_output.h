@@ -2,8 +2,9 @@
 //
 // Writes go through stdio's buffer of stdout, which the integrator's
 // iteration-limit message flushes before it writes to the descriptor itself,
-// so the two come out in order. A write error ends the output: later writes
-// do nothing and fail.
+// so the two come out in order; a Windows console is written at once
+// (WriteStandardStream), which keeps the same order. A write error ends the
+// output: later writes do nothing and fail.
 #pragma once
 
 #include <string_view>

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "lines/file_name_quote.h"
+#include "lines/platform_streams.h"
 
 namespace lines {
 namespace {
 
 // One write call per message keeps messages whole when several processes
 // share the terminal.
-void WriteToStandardError(const std::string& message) {
-    std::fwrite(message.data(), 1, message.size(), stderr);
-}
+void WriteToStandardError(const std::string& message) { WriteStandardStream(stderr, message); }
 
 }  // namespace
 

@@ -4,9 +4,11 @@ namespace lines {
 
 std::string HelpText() {
     return "Usage: chisq-lines [OPTION]... [FILE]...\n"
-           "Compute P(chi-square <= CHI) for each line \"CHI<TAB>DF\" of the FILEs,\n"
-           "read in order, and print one line for each: the result line of the\n"
-           "calculator window, or \"error: \" and the text of its error box.\n"
+           "Compute P(chi-square <= CHI) for each line \"CHI<TAB>DF\" or \"CHI DF\" of\n"
+           "the FILEs, read in order, and print one line for each: the result line of\n"
+           "the calculator window, or \"error: \" and the text of its error box.\n"
+           "A line is split at its first TAB; without a TAB, at its last run of\n"
+           "spaces between other characters.\n"
            "\n"
            "With no FILE, or when FILE is -, read standard input.\n"
            "\n"

@@ -19,12 +19,13 @@ package_packages=(
 )
 # The mingw-w64 cross compilers (posix threads) for x86_64 and i686, and
 # Wine, which runs the x86_64 programs in the tests. libgtest-dev brings the
-# GoogleTest sources the Windows tests are built from.
+# GoogleTest sources the Windows tests are built from; tmux the terminal in
+# which a test types at Wine's console.
 windows_packages=(
   cmake make
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64
-  libgtest-dev
+  libgtest-dev tmux
 )
 # The aarch64 cross compiler, and qemu-user, whose qemu-aarch64 runs the
 # programs in the tests; GoogleTest's sources, built by the cross compiler.

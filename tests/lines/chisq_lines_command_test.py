@@ -114,6 +114,13 @@ CASES = [
          out=R1 + b"error: '" + BOM + b"0.5' is not a valid floating point value.\n"),
     Case('a byte-order mark alone is an empty file', ['bom-only.txt', 'two.txt'], out=R2),
     Case('CR LF and a last line without LF', ['crlf.txt'], out=R1 + R2),
+    # Without a TAB, the last run of spaces between CHI and DF splits the line;
+    # spaces before CHI or after DF stay in the field, as in a TAB line.
+    Case('a space separates CHI and DF', [],
+         stdin=b'3.841459 1\n  0.5   1\n124.342\t100\n3.841459 1  \n  3.841459\n1 2 3\n',
+         out=R1 + R2 + R3 + b"error: '1  ' is not a valid integer value.\n"
+         b"error: '' is not a valid integer value.\n"
+         b"error: '1 2' is not a valid floating point value.\n"),
     # Ctrl-Z ends the input of a text-mode stream on Windows; here it is data.
     Case('a Ctrl-Z byte is data', [], stdin=L1 + b'\x1a' + L2 + L2,
          out=R1 + b"error: '\x1a0.5' is not a valid floating point value.\n" + R2),
@@ -138,6 +145,10 @@ CASES = [
          out=CONTROL_ON_TERMINAL + R1, terminal=True),
     Case('control characters kept in a pipe', [], stdin=CONTROL_INPUT + L1,
          out=CONTROL_IN_PIPE + R1),
+    Case('files get the UTF-8 bytes as they are',
+         shell='"$TOOL" one.txt missing-カ.txt >out.txt 2>err.txt; s=$?; '
+               'cat out.txt err.txt; rm out.txt err.txt; exit $s',
+         out=R1 + 'chisq-lines: missing-カ.txt: No such file or directory\n'.encode(), status=1),
 
     # Lines too long for the memory: read whole or not, answered, and on to the next.
     Case('1 MB lines fit a heap of 8 MiB', [],

@@ -2,13 +2,18 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <string_view>
 
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
 #include "command/error_report.h"
+#include "lines/platform_streams.h"
+#include "runtime/console_output.h"
 #include "runtime/exceptions.h"
 #include "runtime/standard_streams.h"
 
@@ -54,6 +59,60 @@ bool StandardStreamsAreNul() {
     return !WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), "x", 1, &written, nullptr);
 }
 
+std::string Utf8FromWide(const std::wstring& text) {
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// A row of the console as it shows, without the spaces that fill it.
+std::string ConsoleRow(HANDLE console, SHORT row) {
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    if (!GetConsoleScreenBufferInfo(console, &screen)) return "?";
+    std::wstring shown(static_cast<std::size_t>(screen.dwSize.X), L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(console, shown.data(), screen.dwSize.X, COORD{0, row}, &read);
+    shown.resize(read);
+    shown.erase(shown.find_last_not_of(L' ') + 1);
+    return Utf8FromWide(shown);
+}
+
+[[noreturn]] void ShowOnConsole(UINT code_page) {
+    // The pipe stays open for the report when standard output moves.
+    HANDLE report = nullptr;
+    DuplicateHandle(GetCurrentProcess(), GetStdHandle(STD_OUTPUT_HANDLE), GetCurrentProcess(),
+                    &report, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    const HANDLE console =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE || !SetConsoleOutputCP(code_page)) std::_Exit(kNoConsole);
+    // The console becomes standard output, for the C library and the system.
+    SetStdHandle(STD_OUTPUT_HANDLE, console);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(console), _O_WRONLY | _O_BINARY);
+    if (fd < 0 || _dup2(fd, 1) != 0) std::_Exit(kNoConsole);
+
+    try {
+        rt::WriteLineToStandardOutput(chisq::kSearchLimitMessage);
+    } catch (...) {
+        std::_Exit(kOtherError);
+    }
+    // "Prob(カイ)": カ cut after its first byte, イ after its second; then a
+    // lead byte that nothing completes.
+    for (const std::string_view piece : {"Prob(\xe3", "\x82\xab\xe3\x82", "\xa4)\n", "\xe3"}) {
+        if (!lines::WriteStandardStream(stdout, piece)) std::_Exit(kOtherError);
+    }
+    if (!lines::FlushStandardStream(stdout)) std::_Exit(kOtherError);
+
+    std::string rows;
+    for (SHORT row = 0; row < 3; ++row) rows += ConsoleRow(console, row) + "\n";
+    DWORD written = 0;
+    WriteFile(report, rows.data(), static_cast<DWORD>(rows.size()), &written, nullptr);
+    std::_Exit(kReturned);
+}
+
 }  // namespace
 
 void RunChildMode(std::string_view mode) {
@@ -63,6 +122,10 @@ void RunChildMode(std::string_view mode) {
         rt::OpenClosedStandardStreams();
         if (!StandardStreamsAreNul()) std::_Exit(kHandleNotNul);
         Integrate(2);
+    }
+    constexpr std::string_view kConsoleText = "console-text-";
+    if (mode.starts_with(kConsoleText)) {
+        ShowOnConsole(static_cast<UINT>(std::stoul(std::string(mode.substr(kConsoleText.size())))));
     }
     std::_Exit(kUnknownMode);
 }

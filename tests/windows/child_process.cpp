@@ -46,6 +46,9 @@ ChildResult RunChild(std::string_view mode, ChildOutput output) {
     HANDLE to_close[3] = {};
     DWORD flags = 0;
     switch (output) {
+    case ChildOutput::kPipeAndConsole:
+        flags = CREATE_NO_WINDOW;
+        [[fallthrough]];
     case ChildOutput::kPipe: {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         HANDLE write_end = nullptr;

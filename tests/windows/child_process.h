@@ -8,9 +8,10 @@
 namespace wintest {
 
 enum class ChildOutput {
-    kPipe,         // standard output and error into pipes the parent reads
-    kNoHandles,    // no standard handles and no console, as a window program
-    kReadOnlyNul,  // standard output the NUL device, opened read-only
+    kPipe,            // standard output and error into pipes the parent reads
+    kNoHandles,       // no standard handles and no console, as a window program
+    kReadOnlyNul,     // standard output the NUL device, opened read-only
+    kPipeAndConsole,  // as kPipe, and a console of its own without a window
 };
 
 struct ChildResult {

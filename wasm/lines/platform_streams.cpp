@@ -28,6 +28,15 @@ void PrepareStandardStreams() {}
 
 bool IsTerminal(int fd) { return NodeIsTerminal(fd) == 1; }
 
+bool WriteStandardStream(std::FILE* stream, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+           !std::ferror(stream);
+}
+
+bool FlushStandardStream(std::FILE* stream) {
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
 int OpenInputFile(const std::string& name) { return open(name.c_str(), O_RDONLY | O_CLOEXEC); }
 
 int WriteErrorNumber() { return errno; }

@@ -9,7 +9,11 @@
 #include <io.h>
 #include <shellapi.h>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "lines/utf8_tail.h"
+#include "windows/runtime/console_text.h"
 
 namespace lines {
 namespace {
@@ -30,6 +34,27 @@ std::wstring WideFromUtf8(const std::string& text) {
     MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), size);
     result.pop_back();
     return result;
+}
+
+// The console behind a standard stream, or null for a file, pipe or device.
+HANDLE ConsoleOf(std::FILE* stream) {
+    const intptr_t handle = _get_osfhandle(_fileno(stream));
+    if (handle == -1) return nullptr;
+    const HANDLE console = reinterpret_cast<HANDLE>(handle);
+    return rt::IsConsole(console) ? console : nullptr;
+}
+
+// The incomplete UTF-8 character that the last console write of a stream
+// ended with, kept for the next.
+std::string& HeldText(std::FILE* stream) {
+    static std::string held_output, held_error;
+    return stream == stderr ? held_error : held_output;
+}
+
+bool WriteToConsole(HANDLE console, std::string_view text) {
+    if (rt::WriteTextToConsole(console, CP_UTF8, text)) return true;
+    errno = EIO;
+    return false;
 }
 
 }  // namespace
@@ -56,9 +81,33 @@ void PrepareStandardStreams() {
 // 1, for it): the NUL device counts too. A console answers GetConsoleMode.
 bool IsTerminal(int fd) {
     const intptr_t handle = _get_osfhandle(fd);
-    if (handle == -1) return false;
-    DWORD mode = 0;
-    return GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
+    return handle != -1 && rt::IsConsole(reinterpret_cast<HANDLE>(handle));
+}
+
+// A console shows bytes in its code page, 932 on a Japanese system: UTF-8
+// goes to it as characters instead. Whatever stdio holds goes first, to keep
+// the order.
+bool WriteStandardStream(std::FILE* stream, std::string_view bytes) {
+    const HANDLE console = ConsoleOf(stream);
+    if (console == nullptr) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+               !std::ferror(stream);
+    }
+    if (std::fflush(stream) != 0) return false;
+    std::string& held = HeldText(stream);
+    held.append(bytes);
+    const std::size_t whole = WholeCharactersLength(held);
+    const bool written = WriteToConsole(console, std::string_view(held).substr(0, whole));
+    held.erase(0, whole);
+    return written;
+}
+
+bool FlushStandardStream(std::FILE* stream) {
+    std::string& held = HeldText(stream);
+    const HANDLE console = held.empty() ? nullptr : ConsoleOf(stream);
+    const bool held_written = console == nullptr || WriteToConsole(console, held);
+    held.clear();
+    return held_written && std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 // Windows refuses to open a folder as a file (EACCES); the tool's message

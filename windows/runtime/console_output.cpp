@@ -1,5 +1,7 @@
 // Standard output on Windows, for the iteration-limit message: the process's
-// standard-output handle, written with WriteFile. A window program started
+// standard-output handle. A file or pipe gets the code page 932 bytes with
+// WriteFile; a console gets the same text as characters (console_text.h), so
+// that it reads right in a console of any code page. A window program started
 // without a console has no such handle (or one of unknown type), so the
 // message cannot go out and the caller gets "I/O error 105".
 #include "runtime/console_output.h"
@@ -10,11 +12,14 @@
 #include <windows.h>
 
 #include "runtime/exceptions.h"
+#include "windows/runtime/console_text.h"
 
 namespace rt {
 namespace {
 
 constexpr int kNotOpenForOutput = 105;
+// The code page of the message texts.
+constexpr UINT kMessageCodePage = 932;
 
 HANDLE UsableStandardOutput() {
     const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -44,7 +49,9 @@ void WriteLineToStandardOutput(std::string_view bytes) {
     if (handle == nullptr) throw EInOutError(kNotOpenForOutput);
     std::string line(bytes);
     line += "\r\n";
-    if (!WriteAll(handle, line)) throw EInOutError(kNotOpenForOutput);
+    const bool written = IsConsole(handle) ? WriteTextToConsole(handle, kMessageCodePage, line)
+                                           : WriteAll(handle, line);
+    if (!written) throw EInOutError(kNotOpenForOutput);
 }
 
 }  // namespace rt
