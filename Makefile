@@ -28,6 +28,9 @@ WINDOWS_I686_DIR ?= build-windows-i686
 # qemu-aarch64) and for WebAssembly (run by node), each with its tests.
 ARM64_DIR ?= build-arm64
 WASM_DIR ?= build-wasm
+# The calculator as one web page (web/), with chisq-lines.js from the same
+# build for its tests, which drive headless Chromium (label web).
+WEB_DIR ?= build-web
 # Debian's emscripten builds against its own frozen cache; another one named
 # here would be empty, and emcc refuses to fill it.
 unexport EM_CACHE
@@ -52,6 +55,7 @@ FUZZ_ASAN_OPTIONS := detect_leaks=1
 .PHONY: test-sanitized build-sanitized fuzz-smoke build-fuzz
 .PHONY: windows windows-i686 deps-windows test-windows build-windows-tests
 .PHONY: arm64 deps-arm64 test-arm64 build-arm64-tests wasm deps-wasm test-wasm build-wasm-tests
+.PHONY: web deps-web test-web build-web-tests deps-web-test
 
 run: deps-run build
 	@scripts/run-window.sh $(BUILD_DIR)/window/chisq-calc
@@ -63,6 +67,7 @@ test: deps-test build-all
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-arm64
 	$(MAKE) --no-print-directory test-wasm
+	$(MAKE) --no-print-directory test-web
 
 # The end-to-end and package tests drive the real program from outside and
 # are left out here, by their labels.
@@ -192,6 +197,30 @@ build-wasm-tests: deps-wasm
 deps-wasm:
 	@scripts/install-deps.sh wasm
 
+# build-web/chisq-calc.html: the page, one file with everything inside. A
+# build directory keeps its choice of BUILD_TESTING, as for `make build`.
+web: deps-web
+	cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCHISQ_WEB_PAGE=ON \
+	  $(if $(wildcard $(WEB_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	cmake --build $(WEB_DIR) -j $(JOBS) --target chisq-calc-page
+
+# The page opened from disk in headless Chromium, against chisq-lines.js of
+# the same build (label web).
+test-web: build-web-tests
+	ctest --test-dir $(WEB_DIR) --output-on-failure -L web
+
+build-web-tests: deps-web-test
+	cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCHISQ_WEB_PAGE=ON -DBUILD_TESTING=ON
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
+deps-web:
+	@scripts/install-deps.sh web
+
+deps-web-test:
+	@scripts/install-deps.sh web-test
+
 deps-run:
 	@scripts/install-deps.sh run
 
@@ -223,4 +252,4 @@ bench: deps-test
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb \
-	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR) $(ARM64_DIR) $(WASM_DIR) $(SOFT_DIR)
+	  $(WINDOWS_DIR) $(WINDOWS_I686_DIR) $(ARM64_DIR) $(WASM_DIR) $(WEB_DIR) $(SOFT_DIR)

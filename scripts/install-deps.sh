@@ -5,6 +5,8 @@
 #   scripts/install-deps.sh windows  what cross-building for Windows needs
 #   scripts/install-deps.sh arm64    what cross-building for aarch64 Linux needs
 #   scripts/install-deps.sh wasm     what building for WebAssembly needs
+#   scripts/install-deps.sh web      what building the web page needs
+#   scripts/install-deps.sh web-test that, plus the browser its tests drive
 #   scripts/install-deps.sh test     all of that, plus what the test suites need
 set -euo pipefail
 
@@ -41,6 +43,15 @@ wasm_packages=(
   emscripten nodejs
   libgtest-dev
 )
+# The web page: emscripten and node as for wasm, no GoogleTest.
+web_packages=(
+  cmake make
+  emscripten nodejs
+)
+# Its tests: headless Chromium driven through chromedriver by Selenium.
+web_test_packages=(
+  chromium chromium-driver python3-selenium
+)
 test_packages=(
   libgtest-dev libbenchmark-dev libboost-math-dev libgmp-dev libmpfr-dev
   xvfb xauth openbox xdotool wmctrl xclip x11-utils x11-apps imagemagick
@@ -56,9 +67,12 @@ case "${1:-run}" in
   windows) packages=("${windows_packages[@]}") ;;
   arm64) packages=("${arm64_packages[@]}") ;;
   wasm) packages=("${wasm_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  web-test) packages=("${web_packages[@]}" "${web_test_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
-                  "${arm64_packages[@]}" "${wasm_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|package|windows|arm64|wasm|test]" >&2; exit 2 ;;
+                  "${arm64_packages[@]}" "${wasm_packages[@]}" "${web_packages[@]}"
+                  "${web_test_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|windows|arm64|wasm|web|web-test|test]" >&2; exit 2 ;;
 esac
 
 missing=()

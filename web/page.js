@@ -1,0 +1,115 @@
+// The page's script: it carries texts between the controls and the
+// WebAssembly module (web/page_bindings.cpp), which decides everything. Runs
+// after the module's own code (emcc --post-js).
+(function () {
+  "use strict";
+
+  var form = document.getElementById("Form1");
+  var edit1 = document.getElementById("Edit1");
+  var edit2 = document.getElementById("Edit2");
+  var memo1 = document.getElementById("Memo1");
+  var calcButton = document.getElementById("CalcButton");
+  var announcer = document.getElementById("LogAnnouncer");
+  var errorBox = document.getElementById("ErrorBox");
+  var errorBoxTitle = document.getElementById("ErrorBoxTitle");
+  var errorBoxMessage = document.getElementById("ErrorBoxMessage");
+
+  function placeControls() {
+    var design = Module.design();
+    document.title = design.caption;
+    var right = 0;
+    var bottom = 0;
+    design.controls.forEach(function (control) {
+      var element = document.getElementById(control.name);
+      if (!element) return;  // "Close": a browser closes its own tabs
+      element.style.left = control.left + "em";
+      element.style.top = control.top + "em";
+      // Labels size themselves to their captions, as the window's do.
+      if (element.tagName !== "LABEL") {
+        element.style.width = control.width + "em";
+        element.style.height = control.height + "em";
+      }
+      if (element.tagName === "LABEL" || element.tagName === "BUTTON") {
+        element.textContent = control.caption;
+      }
+      right = Math.max(right, control.left + control.width);
+      bottom = Math.max(bottom, control.top + control.height);
+    });
+    // The margin right and below as the log's left one.
+    var margin = design.controls.reduce(function (least, control) {
+      return Math.min(least, control.left);
+    }, Infinity);
+    form.style.width = right + margin + "em";
+    form.style.height = bottom + margin + "em";
+  }
+
+  // The separator of the browser's language, read at start and again when
+  // the language changes.
+  function readDecimalSeparator() {
+    var decimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+        .find(function (part) { return part.type === "decimal"; });
+    Module.useDecimalSeparator(decimal ? decimal.value : "");
+  }
+
+  function showLog(text, line) {
+    memo1.value = text;
+    // The caret after the added text, and the end of the log in view.
+    memo1.setSelectionRange(text.length, text.length);
+    memo1.scrollTop = memo1.scrollHeight;
+    var spoken = document.createElement("div");
+    spoken.textContent = line;
+    announcer.replaceChildren(spoken);
+  }
+
+  function showError(message) {
+    errorBoxMessage.textContent = message;
+    errorBox.showModal();
+  }
+
+  // The iteration limit: its message goes to the console, as the desktop
+  // programs write it to standard output; the page stops taking input.
+  function stop(answer) {
+    console.log(new TextDecoder("shift_jis").decode(answer.consoleBytes));
+    showLog(answer.log, answer.line);
+    [edit1, edit2, memo1, calcButton].forEach(function (control) {
+      control.disabled = true;
+    });
+  }
+
+  function calcButtonClick() {
+    var answer = Module.calc(edit1.value, edit2.value, memo1.value);
+    if (answer.kind === "appended") showLog(answer.log, answer.line);
+    else if (answer.kind === "stopped") stop(answer);
+    else showError(answer.message);
+  }
+
+  function start() {
+    placeControls();
+    readDecimalSeparator();
+    window.addEventListener("languagechange", readDecimalSeparator);
+    var file = location.pathname.substring(location.pathname.lastIndexOf("/") + 1);
+    try {
+      file = decodeURIComponent(file);
+    } catch (malformed) {
+      // kept as it stands in the address
+    }
+    errorBoxTitle.textContent = Module.dialogTitle(file);
+    edit1.value = "";
+    edit2.value = "";
+    memo1.value = Module.initialLog();
+    calcButton.addEventListener("click", calcButtonClick);
+    // Whether closed by OK or Esc, the focus goes back to "Calc", whose
+    // command raised the error.
+    errorBox.addEventListener("close", function () { calcButton.focus(); });
+    document.getElementById("ErrorBoxOK").addEventListener("click", function () {
+      errorBox.close();
+    });
+    calcButton.disabled = false;
+    document.documentElement.dataset.ready = "true";
+  }
+
+  // The module compiles its WebAssembly asynchronously; should it ever be
+  // ready before this runs, start at once.
+  if (runtimeInitialized) start();
+  else Module.onRuntimeInitialized = start;
+})();
