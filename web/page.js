@@ -106,6 +106,8 @@
     });
     calcButton.disabled = false;
     document.documentElement.dataset.ready = "true";
+    // When the page took its first input, for the benchmark.
+    performance.mark("chisq-ready");
   }
 
   // The module compiles its WebAssembly asynchronously; should it ever be

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The web page's weight and speed in headless Chromium, opened from disk.
+
+- size: the one file's bytes (goal: at most 600 KB);
+- first answer: from the start of navigation to the first line in the log,
+  as the page's clock measures it: the "chisq-ready" mark, when the
+  WebAssembly is compiled and the form set up, plus the first "Calc"
+  (goal: within 1 s); beside it the wall-clock time from asking WebDriver to
+  open the file to reading that line back, an upper bound;
+- Calc: the time of one click on "Calc" inside the page, result line in the
+  log, over a mix of values (goal: within 50 ms), median and largest.
+
+    /usr/bin/python3 bench/web_page_bench.py --page build-web/chisq-calc.html
+"""
+import argparse
+import os
+import pathlib
+import statistics
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+OPENINGS = 10
+CLICKS = 300
+# DF cycling through 1 to 100, chi-square values around DF, and the largest
+# value the conversion takes.
+MIX = [(f"{df * (0.25 + (i % 8) / 4):.4f}", str(df)) for i, df in
+       enumerate(range(1, 101))] + [("1e308", "1"), ("1e-300", "100")]
+
+FIRST_CALC = """
+const t0 = performance.now();
+Edit1.value = '3.841459'; Edit2.value = '1';
+CalcButton.click();
+const ready = performance.getEntriesByName('chisq-ready')[0].startTime;
+return [ready, performance.now() - t0, Memo1.value.split('\\n').length];
+"""
+
+CLICK_TIMES = """
+const mix = arguments[0], clicks = arguments[1], times = [];
+for (let i = 0; i < clicks; ++i) {
+  const [chi, df] = mix[i % mix.length];
+  Edit1.value = chi; Edit2.value = df;
+  const t0 = performance.now();
+  CalcButton.click();
+  times.push(performance.now() - t0);
+  if (ErrorBox.open) throw new Error('error for ' + chi + ' ' + df);
+}
+return times;
+"""
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    args = parser.parse_args()
+    page = pathlib.Path(args.page).resolve()
+
+    size = page.stat().st_size
+    print(f"page size: {size} bytes ({size / 1024:.0f} KiB; goal at most 600 KB)")
+
+    options = webdriver.ChromeOptions()
+    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                     "--disable-gpu"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(options=options, service=Service("/usr/bin/chromedriver"))
+    try:
+        readies, firsts, walls = [], [], []
+        for _ in range(OPENINGS):
+            start = time.perf_counter()
+            driver.get(page.as_uri())
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+            ready, calc, lines = driver.execute_script(FIRST_CALC)
+            walls.append((time.perf_counter() - start) * 1000)
+            assert lines == 3, "the first answer is not in the log"
+            readies.append(ready)
+            firsts.append(ready + calc)
+        print(f"ready after navigation start: median {statistics.median(readies):.1f} ms, "
+              f"largest {max(readies):.1f} ms")
+        print(f"first answer (ready + first Calc): median {statistics.median(firsts):.1f} ms, "
+              f"largest {max(firsts):.1f} ms (goal within 1000 ms)")
+        print(f"wall clock, open to answer read back: median {statistics.median(walls):.1f} ms, "
+              f"largest {max(walls):.1f} ms")
+
+        times = driver.execute_script(CLICK_TIMES, MIX, CLICKS)
+        print(f"Calc, {CLICKS} clicks: median {statistics.median(times):.2f} ms, "
+              f"largest {max(times):.2f} ms (goal within 50 ms)")
+    finally:
+        driver.quit()
+    os.sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""The calculator page in headless Chromium, opened from disk.
+
+Checks what a browser user meets: the prompt, the answers of "Calc" against
+chisq-lines.js (the same command under node) byte for byte, the error
+dialog and the focus around it, the keys, the decimal separator of the
+browser's language, the places of the controls, what screen readers are
+given, that nothing is requested from anywhere else, and the page's stop at
+the integrator's iteration limit.
+"""
+import argparse
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+PROMPT = "カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい"
+STOPPED_LINE = "反復回数の上限に達したため、計算を停止しました。ページを再読み込みしてください。"
+WAIT_SECONDS = 20
+
+# Cases for a browser whose language writes "1.5": the examples of the
+# result line, the error kinds (empty fields, a text that is no number, a
+# negative and a missing DF, a value beyond the double range), and forms at
+# the edges of the conversions.
+POINT_CASES = [
+    ("3.841459", "1"),
+    ("0.5", "1"),
+    (" 10 ", "$A"),
+    ("124.342", "100"),
+    ("1.8307E1", "10"),
+    ("0.03125", "2"),
+    ("-0", "1"),
+    ("1e-400", "3"),
+    ("1e308", "1"),
+    ("", ""),
+    ("abc", "1"),
+    ("abc", "xyz"),
+    ("3.84", ""),
+    ("3.84", "-3"),
+    ("3.84", "5 "),
+    ("1e309", "1"),
+    ("1e4932", "1"),
+    ("3,84", "1"),
+    ("カイ", "1"),
+]
+# And for a German browser, which writes "1,5".
+COMMA_CASES = [
+    ("3,841459", "1"),
+    ("1,8307E1", "10"),
+    ("3.84", "1"),
+    ("abc", "1"),
+]
+
+
+def lines_answers(cases, locale):
+    """chisq-lines.js's line for each case, under the given locale."""
+    text = "".join(f"{chi}\t{df}\n" for chi, df in cases)
+    env = dict(os.environ, LC_ALL=locale)
+    out = subprocess.run([ARGS.node, ARGS.lines], input=text.encode(), env=env,
+                         stdout=subprocess.PIPE, check=True).stdout.decode()
+    return out.split("\n")[:-1]
+
+
+def start_browser(language, font_size=None):
+    options = webdriver.ChromeOptions()
+    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                     "--disable-gpu", f"--lang={language}"):
+        options.add_argument(argument)
+    prefs = {"intl.accept_languages": language}
+    if font_size:
+        prefs["webkit.webprefs.default_font_size"] = font_size
+    options.add_experimental_option("prefs", prefs)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    # navigator.language follows --lang only together with the environment's.
+    env = dict(os.environ, LANG=f"{language.replace('-', '_')}.UTF-8", LANGUAGE=language)
+    service = Service("/usr/bin/chromedriver", env=env)
+    return webdriver.Chrome(options=options, service=service)
+
+
+class PageCase(unittest.TestCase):
+    language = "en-US"
+    font_size = None
+    driver = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser(cls.language, cls.font_size)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def open(self, page=None):
+        self.driver.get(pathlib.Path(page or ARGS.page).resolve().as_uri())
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def log_text(self):
+        return self.js("return document.getElementById('Memo1').value")
+
+    def dialog_open(self):
+        return self.js("return document.getElementById('ErrorBox').open")
+
+    def active_id(self):
+        return self.js("return document.activeElement.id")
+
+    def set_fields(self, chi, df):
+        self.js("document.getElementById('Edit1').value = arguments[0];"
+                "document.getElementById('Edit2').value = arguments[1];", chi, df)
+
+    def answer(self, chi, df):
+        """What "Calc" gives for the two texts, as chisq-lines writes it."""
+        self.set_fields(chi, df)
+        before = self.log_text()
+        self.element("CalcButton").click()
+        if self.dialog_open():
+            message = self.element("ErrorBoxMessage").text
+            self.assertEqual(self.log_text(), before, "an error leaves the log as it was")
+            self.element("ErrorBoxOK").click()
+            return "error: " + message
+        after = self.log_text()
+        self.assertTrue(after.startswith(before) and after.endswith("\n"), after)
+        return after[len(before):-1]
+
+    def check_against_lines(self, cases, locale):
+        self.open()
+        expected = lines_answers(cases, locale)
+        for (chi, df), want in zip(cases, expected, strict=True):
+            with self.subTest(chi=chi, df=df):
+                self.assertEqual(self.answer(chi, df), want)
+
+    def check_layout(self):
+        """Each control at its designed place, in units of the text height."""
+        self.open()
+        font_px = float(self.js(
+            "return parseFloat(getComputedStyle(document.getElementById('Form1')).fontSize)"))
+        design = self.js("return Module.design()")
+        for control in design["controls"]:
+            name = control["name"]
+            with self.subTest(control=name):
+                if name == "Button2":
+                    self.assertEqual(self.driver.find_elements(By.ID, name), [],
+                                     "no Close button: a browser closes its own tabs")
+                    continue
+                rect = self.js(
+                    "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "const f = document.getElementById('Form1').getBoundingClientRect();"
+                    "return [r.left - f.left, r.top - f.top, r.width, r.height];", name)
+                wanted = [control["left"], control["top"], control["width"], control["height"]]
+                sized = name.startswith("Label") and 2 or 4  # labels size themselves
+                for got, want in list(zip(rect, wanted))[:sized]:
+                    self.assertAlmostEqual(got, want * font_px, delta=0.6)
+
+
+class PointBrowserTest(PageCase):
+    """A browser whose language writes "1.5", at the default text size."""
+
+    def test_opens_as_the_window_with_the_prompt(self):
+        self.open()
+        self.assertEqual(self.driver.title, "Form1")
+        self.assertEqual(self.log_text(), PROMPT + "\n")
+        self.assertEqual(self.js("return [Edit1.value, Edit2.value]"), ["", ""])
+        self.assertEqual(self.active_id(), "Edit1")
+
+    def test_calc_answers_as_chisq_lines(self):
+        self.check_against_lines(POINT_CASES, "C.UTF-8")
+
+    def test_lines_are_appended_by_the_log_rule(self):
+        self.open()
+        self.set_fields("0.5", "1")
+        line = "Prob(カイジジョウ <=0.5000) =0.520     df = 1"
+        # Typed text without a final break: the line starts on a new line.
+        self.js("Memo1.value += 'note'")
+        self.element("CalcButton").click()
+        self.assertEqual(self.log_text(), PROMPT + "\nnote\n" + line)
+        # Now the text ends without a break: another break, then the line.
+        self.element("CalcButton").click()
+        self.assertEqual(self.log_text(), PROMPT + "\nnote\n" + line + "\n" + line)
+        # An emptied log gets the line and a break.
+        self.js("Memo1.value = ''")
+        self.element("CalcButton").click()
+        self.assertEqual(self.log_text(), line + "\n")
+        self.assertEqual(self.js("return Memo1.selectionStart"), len(line) + 1)
+
+    def test_error_dialog_and_focus(self):
+        self.open()
+        self.set_fields("abc", "1")
+        self.element("CalcButton").click()
+        self.assertTrue(self.dialog_open())
+        box = self.element("ErrorBox")
+        self.assertEqual(box.get_attribute("role"), "alertdialog")
+        self.assertEqual(self.element("ErrorBoxTitle").text, "chisq-calc")
+        described = self.element(box.get_attribute("aria-describedby"))
+        self.assertEqual(described.text, "'abc' is not a valid floating point value.")
+        self.assertEqual(self.active_id(), "ErrorBoxOK")
+        self.assertEqual([b.text for b in box.find_elements(By.TAG_NAME, "button")], ["OK"])
+        # Modal: the fields are out of reach while it is up.
+        self.assertTrue(self.js(
+            "const r = Edit1.getBoundingClientRect();"
+            "return document.elementFromPoint(r.left + 2, r.top + 2) !== Edit1"))
+        self.element("ErrorBoxOK").send_keys(Keys.ENTER)
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.active_id(), "CalcButton")
+        self.assertEqual(self.js("return [Edit1.value, Edit2.value]"), ["abc", "1"])
+        self.assertEqual(self.log_text(), PROMPT + "\n")
+        # Esc closes it the same way.
+        self.element("CalcButton").send_keys(Keys.SPACE)
+        self.assertTrue(self.dialog_open())
+        self.element("ErrorBoxOK").send_keys(Keys.ESCAPE)
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.active_id(), "CalcButton")
+
+    def test_keys(self):
+        self.open()
+        order = []
+        for _ in range(4):
+            order.append(self.active_id())
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(order, ["Edit1", "Edit2", "Memo1", "CalcButton"])
+        # Enter and Esc in a field start nothing.
+        self.set_fields("0.5", "1")
+        for field in ("Edit1", "Edit2"):
+            self.element(field).send_keys(Keys.ENTER, Keys.ESCAPE)
+        self.assertEqual(self.log_text(), PROMPT + "\n")
+        self.assertFalse(self.dialog_open())
+        # Enter and Space on the focused button press it, once each.
+        self.element("CalcButton").send_keys(Keys.ENTER)
+        self.element("CalcButton").send_keys(Keys.SPACE)
+        line = "Prob(カイジジョウ <=0.5000) =0.520     df = 1"
+        self.assertEqual(self.log_text(), PROMPT + "\n" + line + "\n" + line + "\n")
+        # Enter in the log breaks the line there.
+        self.element("Memo1").send_keys(Keys.CONTROL, Keys.END, Keys.NULL, Keys.ENTER)
+        self.assertEqual(self.log_text(), PROMPT + "\n" + line + "\n" + line + "\n\n")
+        self.assertEqual(self.active_id(), "Memo1")
+
+    def test_screen_reader_names(self):
+        self.open()
+        self.assertEqual(self.js("return document.documentElement.lang"), "ja")
+        self.assertEqual(self.js("return [Label1.control.id, Label2.control.id]"),
+                         ["Edit1", "Edit2"])
+        self.assertEqual(self.js("return [Label1.textContent, Label2.textContent]"),
+                         ["カイジジョウ = ", "ジュウド = "])
+        announcer = self.element("LogAnnouncer")
+        self.assertEqual(announcer.get_attribute("role"), "log")
+        self.assertEqual(announcer.get_attribute("aria-live"), "polite")
+        self.assertEqual(self.answer("0.5", "1"), "Prob(カイジジョウ <=0.5000) =0.520     df = 1")
+        self.assertEqual(self.js("return LogAnnouncer.textContent"),
+                         "Prob(カイジジョウ <=0.5000) =0.520     df = 1")
+
+    def test_layout_follows_the_text_size(self):
+        self.check_layout()
+
+    def test_narrow_screen_scrolls_without_smaller_text(self):
+        self.driver.set_window_size(360, 640)
+        try:
+            self.open()
+            self.assertGreater(self.js("return document.scrollingElement.scrollWidth"),
+                               self.js("return window.innerWidth"))
+            self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "16px")
+        finally:
+            self.driver.set_window_size(1024, 768)
+
+    def test_language_change_is_read_again(self):
+        self.open()
+        self.js("Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});"
+                "window.dispatchEvent(new Event('languagechange'));")
+        self.assertEqual(self.answer("3,841459", "1"),
+                         "Prob(カイジジョウ <=3,8415) =0,950     df = 1")
+
+    def test_nothing_is_requested_from_elsewhere(self):
+        self.driver.get_log("performance")  # what earlier tests left
+        self.open()
+        self.answer("3.841459", "1")
+        self.answer("abc", "1")
+        requested = set()
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                requested.add(message["params"]["request"]["url"])
+        # The module reads its inline WebAssembly through a data: address,
+        # which leaves the page no more than the page's own text does.
+        inline = {url for url in requested if url.startswith("data:application/octet-stream;")}
+        self.assertEqual(len(inline), 1)
+        self.assertEqual(requested - inline, {pathlib.Path(ARGS.page).resolve().as_uri()})
+
+    def test_iteration_limit_stops_the_page(self):
+        self.driver.get_log("browser")
+        self.open(ARGS.low_count_limit_page)
+        self.set_fields("3.841459", "1")
+        self.element("CalcButton").click()
+        self.assertFalse(self.dialog_open())
+        self.assertEqual(self.log_text(), PROMPT + "\n" + STOPPED_LINE + "\n")
+        self.assertEqual(self.js("return [Edit1, Edit2, Memo1, CalcButton].map(c => c.disabled)"),
+                         [True, True, True, True])
+        messages = [entry["message"] for entry in self.driver.get_log("browser")]
+        self.assertTrue(any("クリカエシ　カイスウ　オ" in m and "@1" in m for m in messages),
+                        messages)
+
+
+class CommaBrowserTest(PageCase):
+    """A German browser, which writes "1,5", with a larger text size."""
+    language = "de-DE"
+    font_size = 22
+
+    def test_calc_answers_as_chisq_lines(self):
+        self.check_against_lines(COMMA_CASES, "de_DE.UTF-8")
+        self.assertEqual(self.js("return navigator.language"), "de-DE")
+
+    def test_layout_follows_the_text_size(self):
+        self.check_layout()
+        self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "22px")
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--low-count-limit-page", required=True)
+    parser.add_argument("--node", required=True)
+    parser.add_argument("--lines", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
