@@ -236,6 +236,7 @@ bench: deps-test
 	cmake -S . -B $(SOFT_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DCHISQ_SOFT_EXTENDED=ON
 	cmake --build $(SOFT_DIR) -j $(JOBS) --target chisq-bench
 	$(MAKE) --no-print-directory wasm
+	$(MAKE) --no-print-directory web
 	$(BUILD_DIR)/bench/chisq-bench
 	# The calculation on the x87 unit and in software, case by case.
 	python3 bench/compare_paths.py --filter '^BM_Calculation/' \
@@ -249,6 +250,8 @@ bench: deps-test
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-field-keys
 	# The paste in the real window under an X server, beside `xclip -o`.
 	python3 tests/e2e/drive_window.py --program $(BUILD_DIR)/window/chisq-calc measure_paste 3
+	# The web page in headless Chromium: its size, first answer and one Calc.
+	/usr/bin/python3 bench/web_page_bench.py --page $(WEB_DIR)/chisq-calc.html
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(PACKAGE_DIR) chisq-calc_*_amd64.deb \
