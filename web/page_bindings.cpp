@@ -30,9 +30,12 @@ val DesignObject() {
 
 const char* KindName(web::CalcAnswer::Kind kind) {
     switch (kind) {
-        case web::CalcAnswer::Kind::kAppended: return "appended";
-        case web::CalcAnswer::Kind::kError: return "error";
-        case web::CalcAnswer::Kind::kStopped: return "stopped";
+    case web::CalcAnswer::Kind::kAppended:
+        return "appended";
+    case web::CalcAnswer::Kind::kError:
+        return "error";
+    case web::CalcAnswer::Kind::kStopped:
+        return "stopped";
     }
     return "error";
 }

@@ -41,10 +41,10 @@ std::u16string DialogTitle(std::u16string_view file_name);
 struct CalcAnswer {
     enum class Kind { kAppended, kError, kStopped };
     Kind kind = Kind::kError;
-    std::u16string log;          // kAppended, kStopped: the log's new text
-    std::u16string line;         // kAppended, kStopped: the line added, to be spoken
-    std::u16string message;      // kError: the dialog's text
-    std::string console_bytes;   // kStopped: the iteration limit's message, code page 932
+    std::u16string log;         // kAppended, kStopped: the log's new text
+    std::u16string line;        // kAppended, kStopped: the line added, to be spoken
+    std::u16string message;     // kError: the dialog's text
+    std::string console_bytes;  // kStopped: the iteration limit's message, code page 932
 };
 
 // "Calc": runs the calculation on the two field texts. On success the log

@@ -51,6 +51,7 @@ POINT_CASES = [
     ("1e4932", "1"),
     ("3,84", "1"),
     ("カイ", "1"),
+    ("😀", "1"),
 ]
 # And for a German browser, which writes "1,5".
 COMMA_CASES = [
@@ -179,6 +180,15 @@ class PointBrowserTest(PageCase):
 
     def test_calc_answers_as_chisq_lines(self):
         self.check_against_lines(POINT_CASES, "C.UTF-8")
+
+    def test_unpaired_surrogate_is_quoted_as_replacement_character(self):
+        # A field can hold one; no file can, so chisq-lines has no answer.
+        # WebDriver's JSON cannot carry it: the page makes it.
+        self.open()
+        self.js("Edit1.value = '1' + String.fromCharCode(0xD800); Edit2.value = '1';")
+        self.element("CalcButton").click()
+        self.assertEqual(self.element("ErrorBoxMessage").text,
+                         "'1\ufffd' is not a valid floating point value.")
 
     def test_lines_are_appended_by_the_log_rule(self):
         self.open()
