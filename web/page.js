@@ -51,10 +51,13 @@
     Module.useDecimalSeparator(decimal ? decimal.value : "");
   }
 
-  function showLog(text, line) {
-    memo1.value = text;
+  // Adds `appended` at the log's end, which the module worked out by the
+  // log's rule; the line alone is spoken.
+  function appendToLog(appended, line) {
+    memo1.value += appended;
     // The caret after the added text, and the end of the log in view.
-    memo1.setSelectionRange(text.length, text.length);
+    var end = memo1.value.length;
+    memo1.setSelectionRange(end, end);
     memo1.scrollTop = memo1.scrollHeight;
     var spoken = document.createElement("div");
     spoken.textContent = line;
@@ -70,7 +73,7 @@
   // programs write it to standard output; the page stops taking input.
   function stop(answer) {
     console.log(new TextDecoder("shift_jis").decode(answer.consoleBytes));
-    showLog(answer.log, answer.line);
+    appendToLog(answer.appended, answer.line);
     [edit1, edit2, memo1, calcButton].forEach(function (control) {
       control.disabled = true;
     });
@@ -78,7 +81,7 @@
 
   function calcButtonClick() {
     var answer = Module.calc(edit1.value, edit2.value, memo1.value);
-    if (answer.kind === "appended") showLog(answer.log, answer.line);
+    if (answer.kind === "appended") appendToLog(answer.appended, answer.line);
     else if (answer.kind === "stopped") stop(answer);
     else showError(answer.message);
   }

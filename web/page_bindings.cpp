@@ -45,7 +45,7 @@ val CalcObject(const std::u16string& chi_text, const std::u16string& df_text,
     const web::CalcAnswer answer = web::Calc(chi_text, df_text, log_text);
     val object = val::object();
     object.set("kind", val(KindName(answer.kind)));
-    object.set("log", answer.log);
+    object.set("appended", answer.appended);
     object.set("line", answer.line);
     object.set("message", answer.message);
     // A copy: the view into the module's memory would not outlive `answer`.

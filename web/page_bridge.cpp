@@ -26,7 +26,7 @@ double InEm(int designed_pixels) { return designed_pixels / kDesignedTextHeight;
 
 PageDesign Design() {
     PageDesign design{std::u16string(form::kFormCaption), {}};
-    for (const form::ControlDesign& control : form::Controls()) {
+    for (const form::ControlDesign& control : form::kControls) {
         const form::Rect& r = control.designed;
         design.controls.push_back({std::u16string(control.name), std::u16string(control.caption),
                                    InEm(r.left), InEm(r.top), InEm(r.width), InEm(r.height)});
@@ -34,7 +34,7 @@ PageDesign Design() {
     return design;
 }
 
-std::u16string InitialLog() { return form::AppendedText(u"", form::kPrompt, kLineBreak); }
+std::u16string InitialLog() { return form::AppendedText(u"", form::kPromptLine, kLineBreak); }
 
 void UseDecimalSeparator(std::u16string_view browser_separator) {
     const bool one_ascii = browser_separator.size() == 1 && browser_separator[0] < 0x80;
@@ -66,13 +66,16 @@ CalcAnswer Calc(std::u16string_view chi_text, std::u16string_view df_text,
         [&](const std::string& message) {
             failed = true;
             answer.kind = CalcAnswer::Kind::kError;
-            answer.message = form::ShownMessage(Utf16FromUtf8(command::ErrorDisplayText(message)));
+            // The "." rule applies to the whole message, before the dialog
+            // shortens a long one.
+            answer.message =
+                form::ShownMessage(message, command::NeedsFinalPeriod(message) ? "." : "");
         });
     if (failed) return answer;
 
     answer.kind = limit_reached ? CalcAnswer::Kind::kStopped : CalcAnswer::Kind::kAppended;
     answer.line = limit_reached ? std::u16string(kStoppedLine) : Utf16FromUtf8(line);
-    answer.log = form::AppendedText(log_text, answer.line, kLineBreak);
+    answer.appended = form::AppendedText(log_text, answer.line, kLineBreak);
     return answer;
 }
 

@@ -41,16 +41,17 @@ std::u16string DialogTitle(std::u16string_view file_name);
 struct CalcAnswer {
     enum class Kind { kAppended, kError, kStopped };
     Kind kind = Kind::kError;
-    std::u16string log;         // kAppended, kStopped: the log's new text
+    std::u16string appended;    // kAppended, kStopped: what goes at the end of the log
     std::u16string line;        // kAppended, kStopped: the line added, to be spoken
     std::u16string message;     // kError: the dialog's text
     std::string console_bytes;  // kStopped: the iteration limit's message, code page 932
 };
 
 // "Calc": runs the calculation on the two field texts. On success the log
-// gets the result line; on an error the dialog's text comes back and the log
-// stays as it is; at the integrator's iteration limit the log says that the
-// calculator has stopped, and the limit's message is for the console.
+// (whose text is `log_text`) gets the result line, by the log's append
+// rule; on an error the dialog's text comes back and the log stays as it is; at the integrator's
+// iteration limit the log says that the calculator has stopped, and the limit's message is for the
+// console.
 CalcAnswer Calc(std::u16string_view chi_text, std::u16string_view df_text,
                 std::u16string_view log_text);
 
