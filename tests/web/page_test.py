@@ -242,6 +242,12 @@ class PointBrowserTest(PageCase):
             order.append(self.active_id())
             self.driver.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(order, ["Edit1", "Edit2", "Memo1", "CalcButton"])
+        # Entering a field by Tab selects its whole text.
+        self.set_fields("0.5", "12")
+        self.element("Edit1").click()
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.js("return [document.activeElement.id, Edit2.selectionStart, "
+                                 "Edit2.selectionEnd]"), ["Edit2", 0, 2])
         # Enter and Esc in a field start nothing.
         self.set_fields("0.5", "1")
         for field in ("Edit1", "Edit2"):
