@@ -57,6 +57,8 @@ def main():
     args = parser.parse_args()
     page = pathlib.Path(args.page).resolve()
 
+    # Other work on the machine shows in every time here.
+    print("load average: {:.2f} {:.2f} {:.2f}".format(*os.getloadavg()))
     size = page.stat().st_size
     print(f"page size: {size} bytes ({size / 1024:.0f} KiB; goal at most 600 KB)")
 
@@ -77,19 +79,21 @@ def main():
             assert lines == 3, "the first answer is not in the log"
             readies.append(ready)
             firsts.append(ready + calc)
-        print(f"ready after navigation start: median {statistics.median(readies):.1f} ms, "
-              f"largest {max(readies):.1f} ms")
-        print(f"first answer (ready + first Calc): median {statistics.median(firsts):.1f} ms, "
+        # The first opening compiles the WebAssembly afresh; later ones may
+        # find it in the browser's cache.
+        print(f"ready after navigation start: first opening {readies[0]:.1f} ms, "
+              f"then median {statistics.median(readies[1:]):.1f} ms")
+        print(f"first answer (ready + first Calc): first opening {firsts[0]:.1f} ms, "
+              f"then median {statistics.median(firsts[1:]):.1f} ms, "
               f"largest {max(firsts):.1f} ms (goal within 1000 ms)")
-        print(f"wall clock, open to answer read back: median {statistics.median(walls):.1f} ms, "
-              f"largest {max(walls):.1f} ms")
+        print(f"wall clock, open to answer read back: first opening {walls[0]:.1f} ms, "
+              f"then median {statistics.median(walls[1:]):.1f} ms")
 
         times = driver.execute_script(CLICK_TIMES, MIX, CLICKS)
         print(f"Calc, {CLICKS} clicks: median {statistics.median(times):.2f} ms, "
               f"largest {max(times):.2f} ms (goal within 50 ms)")
     finally:
         driver.quit()
-    os.sys.stdout.flush()
 
 
 if __name__ == "__main__":
