@@ -5,8 +5,9 @@
 - first answer: from the start of navigation to the first line in the log,
   as the page's clock measures it: the "chisq-ready" mark, when the
   WebAssembly is compiled and the form set up, plus the first "Calc"
-  (goal: within 1 s); beside it the wall-clock time from asking WebDriver to
-  open the file to reading that line back, an upper bound;
+  (goal: within 1 s), in a browser that is already running; beside it the
+  wall-clock time from asking WebDriver to open the file to reading that
+  line back, an upper bound;
 - Calc: the time of one click on "Calc" inside the page, result line in the
   log, over a mix of values (goal: within 50 ms), median and largest.
 
@@ -68,6 +69,9 @@ def main():
         options.add_argument(argument)
     driver = webdriver.Chrome(options=options, service=Service("/usr/bin/chromedriver"))
     try:
+        # A browser's own start (some 0.5 s here, whatever the page) is not
+        # the page's: the first navigation goes to an empty page.
+        driver.get("data:text/html,<title>warm-up</title>")
         readies, firsts, walls = [], [], []
         for _ in range(OPENINGS):
             start = time.perf_counter()
@@ -79,15 +83,15 @@ def main():
             assert lines == 3, "the first answer is not in the log"
             readies.append(ready)
             firsts.append(ready + calc)
-        # The first opening compiles the WebAssembly afresh; later ones may
-        # find it in the browser's cache.
+        # Each opening decodes and compiles the WebAssembly afresh: a module
+        # compiled from bytes, not from a URL, has no code cache.
         print(f"ready after navigation start: first opening {readies[0]:.1f} ms, "
-              f"then median {statistics.median(readies[1:]):.1f} ms")
+              f"median {statistics.median(readies):.1f} ms, largest {max(readies):.1f} ms")
         print(f"first answer (ready + first Calc): first opening {firsts[0]:.1f} ms, "
-              f"then median {statistics.median(firsts[1:]):.1f} ms, "
+              f"median {statistics.median(firsts):.1f} ms, "
               f"largest {max(firsts):.1f} ms (goal within 1000 ms)")
         print(f"wall clock, open to answer read back: first opening {walls[0]:.1f} ms, "
-              f"then median {statistics.median(walls[1:]):.1f} ms")
+              f"median {statistics.median(walls):.1f} ms, largest {max(walls):.1f} ms")
 
         times = driver.execute_script(CLICK_TIMES, MIX, CLICKS)
         print(f"Calc, {CLICKS} clicks: median {statistics.median(times):.2f} ms, "
