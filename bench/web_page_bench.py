@@ -5,9 +5,8 @@
 - first answer: from the start of navigation to the first line in the log,
   as the page's clock measures it: the "chisq-ready" mark, when the
   WebAssembly is compiled and the form set up, plus the first "Calc"
-  (goal: within 1 s), in a browser that is already running; beside it the
-  wall-clock time from asking WebDriver to open the file to reading that
-  line back, an upper bound;
+  (goal: within 1 s); beside it the wall-clock time from asking WebDriver
+  to open the file to reading that line back, an upper bound;
 - Calc: the time of one click on "Calc" inside the page, result line in the
   log, over a mix of values (goal: within 50 ms), median and largest.
 
@@ -17,6 +16,7 @@ import argparse
 import os
 import pathlib
 import statistics
+import tempfile
 import time
 
 from selenium import webdriver
@@ -52,6 +52,33 @@ return times;
 """
 
 
+class Browser:
+    """Headless Chromium through chromedriver, quit on leaving."""
+
+    def __enter__(self):
+        options = webdriver.ChromeOptions()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                         "--disable-gpu"):
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(options=options,
+                                       service=Service("/usr/bin/chromedriver"))
+        return self
+
+    def __exit__(self, *exception):
+        self.driver.quit()
+
+    def open_and_answer(self, page):
+        """The page's time to its first answer, and the wall-clock time."""
+        start = time.perf_counter()
+        self.driver.get(page.as_uri())
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+        ready, calc, lines = self.driver.execute_script(FIRST_CALC)
+        wall = (time.perf_counter() - start) * 1000
+        assert lines == 3, "the first answer is not in the log"
+        return ready + calc, wall
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
@@ -63,41 +90,29 @@ def main():
     size = page.stat().st_size
     print(f"page size: {size} bytes ({size / 1024:.0f} KiB; goal at most 600 KB)")
 
-    options = webdriver.ChromeOptions()
-    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
-                     "--disable-gpu"):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(options=options, service=Service("/usr/bin/chromedriver"))
-    try:
-        # A browser's own start (some 0.5 s here, whatever the page) is not
-        # the page's: the first navigation goes to an empty page.
-        driver.get("data:text/html,<title>warm-up</title>")
-        readies, firsts, walls = [], [], []
-        for _ in range(OPENINGS):
-            start = time.perf_counter()
-            driver.get(page.as_uri())
-            WebDriverWait(driver, 20).until(
-                lambda d: d.execute_script("return document.documentElement.dataset.ready"))
-            ready, calc, lines = driver.execute_script(FIRST_CALC)
-            walls.append((time.perf_counter() - start) * 1000)
-            assert lines == 3, "the first answer is not in the log"
-            readies.append(ready)
-            firsts.append(ready + calc)
-        # Each opening decodes and compiles the WebAssembly afresh: a module
-        # compiled from bytes, not from a URL, has no code cache.
-        print(f"ready after navigation start: first opening {readies[0]:.1f} ms, "
-              f"median {statistics.median(readies):.1f} ms, largest {max(readies):.1f} ms")
-        print(f"first answer (ready + first Calc): first opening {firsts[0]:.1f} ms, "
-              f"median {statistics.median(firsts):.1f} ms, "
-              f"largest {max(firsts):.1f} ms (goal within 1000 ms)")
-        print(f"wall clock, open to answer read back: first opening {walls[0]:.1f} ms, "
-              f"median {statistics.median(walls):.1f} ms, largest {max(walls):.1f} ms")
+    # Two browsers: in the first the page is the first file opened, so its
+    # page process starts too; in the second another file was opened
+    # before, and the openings after the first may find the script and
+    # the compiled WebAssembly in the browser's memory caches.
+    with Browser() as browser:
+        fresh = browser.open_and_answer(page)
+    with Browser() as browser, tempfile.TemporaryDirectory() as folder:
+        other = pathlib.Path(folder, "other.html")
+        other.write_text("<!DOCTYPE html><title>other</title>")
+        browser.driver.get(other.as_uri())
+        running = browser.open_and_answer(page)
+        again = [browser.open_and_answer(page) for _ in range(OPENINGS)]
+        times = browser.driver.execute_script(CLICK_TIMES, MIX, CLICKS)
 
-        times = driver.execute_script(CLICK_TIMES, MIX, CLICKS)
-        print(f"Calc, {CLICKS} clicks: median {statistics.median(times):.2f} ms, "
-              f"largest {max(times):.2f} ms (goal within 50 ms)")
-    finally:
-        driver.quit()
+    print("first answer (navigation start to the line in the log, the page's clock; "
+          "goal within 1000 ms):")
+    print(f"  a new browser's first file: {fresh[0]:.1f} ms (wall clock {fresh[1]:.1f} ms)")
+    print(f"  first opening, browser running: {running[0]:.1f} ms "
+          f"(wall clock {running[1]:.1f} ms)")
+    print(f"  opened again: median {statistics.median(a for a, _ in again):.1f} ms, "
+          f"largest {max(a for a, _ in again):.1f} ms")
+    print(f"Calc, {CLICKS} clicks: median {statistics.median(times):.2f} ms, "
+          f"largest {max(times):.2f} ms (goal within 50 ms)")
 
 
 if __name__ == "__main__":
