@@ -13,6 +13,7 @@
   var errorBox = document.getElementById("ErrorBox");
   var errorBoxTitle = document.getElementById("ErrorBoxTitle");
   var errorBoxMessage = document.getElementById("ErrorBoxMessage");
+  var errorBoxOK = document.getElementById("ErrorBoxOK");
 
   function placeControls() {
     var design = Module.design();
@@ -64,9 +65,22 @@
     announcer.replaceChildren(spoken);
   }
 
-  function showError(message) {
-    errorBoxMessage.textContent = message;
+  var wholeMessage = "";
+
+  function showError(answer) {
+    errorBoxMessage.textContent = answer.message;
+    wholeMessage = answer.wholeMessage;
     errorBox.showModal();
+  }
+
+  // Ctrl+C in the dialog with nothing selected copies the dialog as a
+  // whole, with the whole message, as desktop message boxes do; a selection
+  // is copied as the browser copies it.
+  function copyDialog(event) {
+    if (!errorBox.open || !document.getSelection().isCollapsed) return;
+    event.clipboardData.setData("text/plain", Module.dialogCopyText(
+        errorBoxTitle.textContent, wholeMessage, errorBoxOK.textContent));
+    event.preventDefault();
   }
 
   // The iteration limit: its message goes to the console, as the desktop
@@ -83,7 +97,7 @@
     var answer = Module.calc(edit1.value, edit2.value, memo1.value);
     if (answer.kind === "appended") appendToLog(answer.appended, answer.line);
     else if (answer.kind === "stopped") stop(answer);
-    else showError(answer.message);
+    else showError(answer);
   }
 
   function start() {
@@ -104,9 +118,8 @@
     // Whether closed by OK or Esc, the focus goes back to "Calc", whose
     // command raised the error.
     errorBox.addEventListener("close", function () { calcButton.focus(); });
-    document.getElementById("ErrorBoxOK").addEventListener("click", function () {
-      errorBox.close();
-    });
+    errorBoxOK.addEventListener("click", function () { errorBox.close(); });
+    document.addEventListener("copy", copyDialog);
     calcButton.disabled = false;
     document.documentElement.dataset.ready = "true";
     // When the page took its first input, for the benchmark.

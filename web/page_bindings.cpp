@@ -48,6 +48,7 @@ val CalcObject(const std::u16string& chi_text, const std::u16string& df_text,
     object.set("appended", answer.appended);
     object.set("line", answer.line);
     object.set("message", answer.message);
+    object.set("wholeMessage", answer.whole);
     // A copy: the view into the module's memory would not outlive `answer`.
     const val bytes(emscripten::typed_memory_view(
         answer.console_bytes.size(),
@@ -59,6 +60,10 @@ val CalcObject(const std::u16string& chi_text, const std::u16string& df_text,
 std::u16string InitialLog() { return web::InitialLog(); }
 void UseDecimalSeparator(const std::u16string& separator) { web::UseDecimalSeparator(separator); }
 std::u16string DialogTitle(const std::u16string& file_name) { return web::DialogTitle(file_name); }
+std::u16string DialogCopyText(const std::u16string& title, const std::u16string& whole_message,
+                              const std::u16string& button) {
+    return web::DialogCopyText(title, whole_message, button);
+}
 
 }  // namespace
 
@@ -67,5 +72,6 @@ EMSCRIPTEN_BINDINGS(chisq_page) {
     emscripten::function("initialLog", &InitialLog);
     emscripten::function("useDecimalSeparator", &UseDecimalSeparator);
     emscripten::function("dialogTitle", &DialogTitle);
+    emscripten::function("dialogCopyText", &DialogCopyText);
     emscripten::function("calc", &CalcObject);
 }

@@ -3,13 +3,16 @@
 #include "chisq/de_integrate.h"
 #include "command/error_report.h"
 #include "command/error_text.h"
+#include "form/application_title.h"
+#include "form/box_copy.h"
+#include "form/form_design.h"
+#include "form/log_append.h"
+#include "form/shown_message.h"
+#include "form/utf16.h"
 #include "runtime/decimal_separator.h"
-#include "web/interim_form_rules.h"
 #include "web/page_calculation.h"
-#include "web/utf_text.h"
 
 namespace web {
-namespace form = interim_form;
 
 namespace {
 
@@ -45,6 +48,12 @@ std::u16string DialogTitle(std::u16string_view file_name) {
     return form::ApplicationTitle(file_name);
 }
 
+std::u16string DialogCopyText(std::u16string_view title, std::u16string_view whole_message,
+                              std::u16string_view button) {
+    const std::u16string_view buttons[] = {button};
+    return form::BoxCopyText(title, whole_message, buttons, kLineBreak);
+}
+
 CalcAnswer Calc(std::u16string_view chi_text, std::u16string_view df_text,
                 std::u16string_view log_text) {
     CalcAnswer answer;
@@ -57,7 +66,7 @@ CalcAnswer Calc(std::u16string_view chi_text, std::u16string_view df_text,
     command::RunReportingErrors(
         [&] {
             try {
-                line = RunCalculation(Utf8FromUtf16(chi_text), Utf8FromUtf16(df_text));
+                line = RunCalculation(form::Utf8FromUtf16(chi_text), form::Utf8FromUtf16(df_text));
             } catch (const chisq::IterationLimitReached& limit) {
                 limit_reached = true;
                 answer.console_bytes = std::string(limit.Message());
@@ -68,13 +77,14 @@ CalcAnswer Calc(std::u16string_view chi_text, std::u16string_view df_text,
             answer.kind = CalcAnswer::Kind::kError;
             // The "." rule applies to the whole message, before the dialog
             // shortens a long one.
-            answer.message =
-                form::ShownMessage(message, command::NeedsFinalPeriod(message) ? "." : "");
+            const std::string_view period = command::NeedsFinalPeriod(message) ? "." : "";
+            answer.message = form::ShownMessage(message, period);
+            answer.whole = form::Utf16FromUtf8(message) + form::Utf16FromUtf8(period);
         });
     if (failed) return answer;
 
     answer.kind = limit_reached ? CalcAnswer::Kind::kStopped : CalcAnswer::Kind::kAppended;
-    answer.line = limit_reached ? std::u16string(kStoppedLine) : Utf16FromUtf8(line);
+    answer.line = limit_reached ? std::u16string(kStoppedLine) : form::Utf16FromUtf8(line);
     answer.appended = form::AppendedText(log_text, answer.line, kLineBreak);
     return answer;
 }

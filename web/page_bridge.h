@@ -43,9 +43,15 @@ struct CalcAnswer {
     Kind kind = Kind::kError;
     std::u16string appended;    // kAppended, kStopped: what goes at the end of the log
     std::u16string line;        // kAppended, kStopped: the line added, to be spoken
-    std::u16string message;     // kError: the dialog's text
+    std::u16string message;     // kError: the dialog's text, shortened when long
+    std::u16string whole;       // kError: the whole message with its ".", for copying
     std::string console_bytes;  // kStopped: the iteration limit's message, code page 932
 };
+
+// What Ctrl+C in the error dialog copies: its caption, the whole message and
+// its one button between dashed lines.
+std::u16string DialogCopyText(std::u16string_view title, std::u16string_view whole_message,
+                              std::u16string_view button);
 
 // "Calc": runs the calculation on the two field texts. On success the log
 // (whose text is `log_text`) gets the result line, by the log's append

@@ -235,6 +235,24 @@ class PointBrowserTest(PageCase):
         self.assertFalse(self.dialog_open())
         self.assertEqual(self.active_id(), "CalcButton")
 
+    def test_long_message_is_shortened_and_copied_whole(self):
+        self.open()
+        text = "x" * 1000
+        self.set_fields(text, "1")
+        self.element("CalcButton").click()
+        whole = f"'{text}' is not a valid floating point value."
+        shown = self.element("ErrorBoxMessage").text
+        self.assertIn("characters left out", shown)
+        self.assertLess(len(shown), 400)
+        # Ctrl+C with nothing selected copies caption, whole text and button.
+        self.js("document.addEventListener('copy', event => {"
+                "  window.copied = event.clipboardData.getData('text/plain'); });")
+        self.element("ErrorBoxOK").send_keys(Keys.CONTROL, "c", Keys.NULL)
+        rule = "---------------------------\n"
+        self.assertEqual(self.js("return window.copied"),
+                         rule + "chisq-calc\n" + rule + whole + "\n" + rule + "OK   \n" + rule)
+        self.assertTrue(self.dialog_open())
+
     def test_keys(self):
         self.open()
         order = []
