@@ -8,7 +8,8 @@
   (goal: within 1 s); beside it the wall-clock time from asking WebDriver
   to open the file to reading that line back, an upper bound;
 - Calc: the time of one click on "Calc" inside the page, result line in the
-  log, over a mix of values (goal: within 50 ms), median and largest.
+  log, over a mix of values (goal: within 50 ms), median and largest; and
+  the calculation alone, the bridge's call without the log.
 
     /usr/bin/python3 bench/web_page_bench.py --page build-web/chisq-calc.html
 """
@@ -36,6 +37,31 @@ Edit1.value = '3.841459'; Edit2.value = '1';
 CalcButton.click();
 const ready = performance.getEntriesByName('chisq-ready')[0].startTime;
 return [ready, performance.now() - t0, Memo1.value.split('\\n').length];
+"""
+
+CALC_TIMES = """
+const mix = arguments[0], times = [];
+for (const [chi, df] of mix) {
+  const t0 = performance.now();
+  Module.calc(chi, df, '');
+  times.push(performance.now() - t0);
+}
+return times;
+"""
+
+# The log holds the whole history, and a browser lays a text area out again
+# whole when its text changes: a long log makes each "Calc" slower.
+LONG_LOG_CLICK_TIMES = """
+Memo1.value = (Memo1.value.split('\\n')[1] + '\\n').repeat(1000);
+const times = [];
+Edit1.value = '3.841459'; Edit2.value = '1';
+for (let i = 0; i < 20; ++i) {
+  const t0 = performance.now();
+  CalcButton.click();
+  void Memo1.scrollHeight;  // the layout the next frame would do
+  times.push(performance.now() - t0);
+}
+return times;
 """
 
 CLICK_TIMES = """
@@ -103,6 +129,8 @@ def main():
         running = browser.open_and_answer(page)
         again = [browser.open_and_answer(page) for _ in range(OPENINGS)]
         times = browser.driver.execute_script(CLICK_TIMES, MIX, CLICKS)
+        calc_times = browser.driver.execute_script(CALC_TIMES, MIX)
+        long_log_times = browser.driver.execute_script(LONG_LOG_CLICK_TIMES)
 
     print("first answer (navigation start to the line in the log, the page's clock; "
           "goal within 1000 ms):")
@@ -113,6 +141,10 @@ def main():
           f"largest {max(a for a, _ in again):.1f} ms")
     print(f"Calc, {CLICKS} clicks: median {statistics.median(times):.2f} ms, "
           f"largest {max(times):.2f} ms (goal within 50 ms)")
+    print(f"  of which the calculation through the bridge, once per case: median "
+          f"{statistics.median(calc_times):.2f} ms, largest {max(calc_times):.2f} ms")
+    print(f"Calc with 1,000 lines in the log: median {statistics.median(long_log_times):.2f} ms, "
+          f"largest {max(long_log_times):.2f} ms")
 
 
 if __name__ == "__main__":
