@@ -1,5 +1,6 @@
-// The Win32 controls' UTF-16 (wchar_t, two bytes with mingw-w64) and the
-// form's (char16_t) are the same code units: a view needs no copy.
+// The form's values in the Win32 window's types: the controls' UTF-16
+// (wchar_t, two bytes with mingw-w64) and the form's (char16_t) are the same
+// code units, so a view needs no copy; a designed place as Bounds.
 #pragma once
 
 #include <string>
