@@ -40,7 +40,8 @@ inline constexpr ControlDesign kMemo1 = {u"Memo1", u"Memo1", {40, 144, 449, 257}
 inline constexpr ControlDesign kCalcButton = {u"CalcButton", u"Calc", {544, 120, 75, 25}};
 inline constexpr ControlDesign kButton2 = {u"Button2", u"Close", {544, 264, 75, 25}};
 
-// The controls in the order they are created, which is their tab order.
+// The controls in the order they are created; the fields, the log and the
+// buttons take the focus with Tab in this order.
 inline constexpr ControlDesign kControls[] = {kLabel1, kEdit1,      kLabel2, kEdit2,
                                               kMemo1,  kCalcButton, kButton2};
 

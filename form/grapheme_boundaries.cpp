@@ -37,19 +37,14 @@ bool BreaksBetween(GraphemeBreak before, GraphemeBreak after) {
     return true;
 }
 
-// Regional indicators pair up into flags from the start of their run: a
-// boundary lies between two of them after an even number. Right after a
-// pictograph (U+00A9, an emoji) the run's first one stands alone and the
-// pairs start after it, as Qt's boundary finder has always paired them,
-// which the Qt window's cuts and its field's cursor follow.
+// Regional indicators pair up into flags from the start of their run,
+// whatever stands before it: a boundary lies between two of them after an
+// even number.
 bool EvenRegionalIndicatorsBefore(std::u16string_view text, std::size_t position, ShownAs shown) {
     bool even = true;
     while (position > 0) {
         position = CodePointStartBefore(text, position);
-        const GraphemeBreak c = ClassAt(text, position, shown);
-        if (c != GraphemeBreak::kRegionalIndicator) {
-            return c == GraphemeBreak::kExtendedPictographic ? !even : even;
-        }
+        if (ClassAt(text, position, shown) != GraphemeBreak::kRegionalIndicator) return even;
         even = !even;
     }
     return even;

@@ -2,10 +2,16 @@
 // the next begins) of UTF-16 text, as Unicode's extended grapheme clusters
 // have them: a letter with its accents, a CR LF pair, a Hangul syllable of
 // jamo, an emoji sequence joined by U+200D, a flag of two regional
-// indicators. Each answer looks only at the code points around the
-// position, and farther back only over a run that the rules need whole
-// (the accents before a joiner, a run of regional indicators), so that a
-// text of megabytes costs no more than the stretch asked about.
+// indicators. They are the boundaries Qt's QTextBoundaryFinder finds, which
+// the Qt window cut by before these rules were shared, except in two
+// places: a run of regional indicators right after a pictograph pairs from
+// its first one here (Qt 6.4 leaves that one alone and splits every flag
+// after it), and Qt's own rules for the syllables of Indic and South-East
+// Asian scripts are not followed.
+// Each answer looks only at the code points around the position, and
+// farther back only over a run that the rules need whole (the accents
+// before a joiner, a run of regional indicators), so that a text of
+// megabytes costs no more than the stretch asked about.
 #pragma once
 
 #include <cstddef>

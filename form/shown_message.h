@@ -30,9 +30,11 @@ inline constexpr char16_t kLeftToRightMark = u'\u200E';
 //   so that the message reads left to right as a whole.
 std::u16string ShownMessage(std::u16string_view message);
 
-// The same for the message `utf8_message` + `utf8_suffix`, in UTF-8. Of a
-// long message only the ends that show are converted, so that quoting a
-// pasted text of megabytes costs no second copy of it.
+// The same for the message `utf8_message` + `utf8_suffix`, in well-formed
+// UTF-8 (the count of what is left out takes each byte that starts a
+// sequence for one code point). Of a long message only the ends that show
+// are converted, so that quoting a pasted text of megabytes costs no second
+// copy of it.
 std::u16string ShownMessage(std::string_view utf8_message, std::string_view utf8_suffix);
 
 }  // namespace form

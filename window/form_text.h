@@ -1,6 +1,7 @@
-// QString to and from the UTF-16 text the form's rules take. Both hold
-// UTF-16, so a view needs no copy. QString::fromUtf16 is not used: it
-// would take a leading U+FEFF for a byte order mark and drop it.
+// The form's values in Qt's types: QString to and from the UTF-16 text the
+// form's rules take, and a designed place as a QRect. Both strings hold
+// UTF-16, so a view needs no copy. QString::fromUtf16 is not used: it would
+// take a leading U+FEFF for a byte order mark and drop it.
 #pragma once
 
 #include <QRect>

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, GraphemeBoundariesTest, testing::Values(
     BoundaryCase{"a joiner after a letter joins no emoji", u"a‍|😀"},
     BoundaryCase{"a joiner after an accent after a letter joins no emoji", u"a\u0301‍|😀"},
     BoundaryCase{"flags pair from the start of the run", u"🇯🇵|🇫🇷|🇩"},
-    BoundaryCase{"a letter starts a new run of flags", u"🇯|a|🇯🇵|🇫"}
+    BoundaryCase{"a letter starts a new run of flags", u"🇯|a|🇯🇵|🇫"},
+    BoundaryCase{"flags right after a pictograph pair from the first", u"©|🇦🇦|🇦"},
+    BoundaryCase{"flags after a pictograph's accent pair from the first", u"©\u0301|🇦🇦|🇦"}
 ), [](const auto& info) { return form_tests::RowName(info.param.name); });
 // clang-format on
 

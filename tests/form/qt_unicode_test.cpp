@@ -132,6 +132,22 @@ std::string Described(std::u16string_view text) {
     return described;
 }
 
+// Qt 6.4 pairs a run of regional indicators right after a pictograph from
+// its second one, splitting every flag of the run; the form pairs them
+// from the first, as everywhere else. Such texts are not compared.
+bool PictographBeforeRegionalIndicator(std::u16string_view text) {
+    using form::unicode::GraphemeBreak;
+    GraphemeBreak before = GraphemeBreak::kOther;
+    for (std::size_t i = 0; i < text.size(); i += form::CodePointUnits(text, i)) {
+        const GraphemeBreak c = form::unicode::GraphemeBreakOf(form::CodePointAt(text, i));
+        if (before == GraphemeBreak::kExtendedPictographic &&
+            c == GraphemeBreak::kRegionalIndicator)
+            return true;
+        before = c;
+    }
+    return false;
+}
+
 // Up to three code points of each class that Qt assigns: the first, one
 // in the middle and the last.
 std::array<std::vector<char32_t>, kClasses> Representatives() {
@@ -161,6 +177,7 @@ TEST(QtUnicode, GraphemeBoundaries) {
     int compared = 0;
     int differing = 0;
     auto compare = [&](const std::u16string& text, const std::string& what) {
+        if (PictographBeforeRegionalIndicator(text)) return;
         ++compared;
         if (FormBoundaries(text) != QtBoundaries(text) && ++differing <= 20) {
             ADD_FAILURE() << "boundaries differ in " << what;

@@ -1,6 +1,5 @@
-// The application's title: the executable's file name without folder and
-// extension, its first character as written and the rest in lower case. It
-// is the caption of every error box.
+// The application's title (form/application_title.h) of the running
+// executable: the caption of every error box.
 #pragma once
 
 #include <string>
@@ -8,8 +7,8 @@
 
 namespace window {
 
-// "C:\bin\SAMPLE.EXE" gives "Sample", "my.tool.exe" gives "my". At most
-// 255 UTF-16 code units, never half a surrogate pair.
+// The title of the file name after the last backslash: "C:\bin\SAMPLE.EXE"
+// gives "Sample".
 std::wstring ApplicationTitleFromPath(std::wstring_view executable_path);
 
 // The title of the running executable, derived once.

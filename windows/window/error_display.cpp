@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 #include "command/error_report.h"
 #include "command/error_text.h"
+#include "form/box_copy.h"
 #include "runtime/fpu_control.h"
 #include "windows/window/application_title.h"
+#include "windows/window/form_text.h"
 #include "windows/window/main_window.h"
 #include "windows/window/shown_message.h"
 #include "windows/window/wide_text.h"
@@ -20,12 +23,12 @@ bool g_box_is_up = false;
 // The whole text of the box that is up, for Ctrl+C.
 const std::wstring* g_whole_text = nullptr;
 
-// Ctrl+C in a message box copies caption, text and buttons between dashed
-// lines; ours copies the whole text, not the shortened one on screen, so
-// that the user gets back what was rejected.
+// Ctrl+C in the box copies form::BoxCopyText with the whole text, not the
+// shortened one on screen, so that the user gets back what was rejected.
 std::wstring CopiedBlock(const std::wstring& text) {
-    const std::wstring rule = L"---------------------------\r\n";
-    return rule + ApplicationTitle() + L"\r\n" + rule + text + L"\r\n" + rule + L"OK   \r\n" + rule;
+    constexpr std::u16string_view kButtons[] = {u"OK"};
+    return WideText(
+        form::BoxCopyText(FormText(ApplicationTitle()), FormText(text), kButtons, u"\r\n"));
 }
 
 void PutOnClipboard(HWND owner, const std::wstring& text) {

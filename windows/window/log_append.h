@@ -8,11 +8,10 @@
 
 namespace window {
 
-// Adds `line` at the very end of the log's text, wherever the caret stands:
-// after an empty text or a final line break as the line and CR LF; after
-// text without a final line break as CR LF and the line. The caret then
-// stands after the added text, the view scrolls to show it, and the append
-// is nothing Ctrl+Z takes back.
+// Adds `line` at the very end of the log's text, wherever the caret stands,
+// with the line break where form::AppendedText puts it (CR LF). The caret
+// then stands after the added text, the view scrolls to show it, and the
+// append is nothing Ctrl+Z takes back.
 void AppendLine(HWND log, std::wstring_view line);
 
 }  // namespace window

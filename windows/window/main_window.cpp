@@ -4,11 +4,13 @@
 #include <string>
 
 #include "command/calculation.h"
+#include "form/form_design.h"
 #include "runtime/fpu_control.h"
 #include "runtime/program_end.h"
 #include "windows/window/auto_scroll.h"
 #include "windows/window/dialog_keys.h"
 #include "windows/window/error_display.h"
+#include "windows/window/form_text.h"
 #include "windows/window/layout_scale.h"
 #include "windows/window/log_append.h"
 #include "windows/window/settings_change.h"
@@ -20,19 +22,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
-constexpr POINT kWindowPosition = {192, 114};
-constexpr SIZE kWindowOuterSize = {696, 480};
-
-// Client-area places and sizes at the designed character height. The
-// labels size themselves to their captions; only their corner is fixed.
-constexpr POINT kLabel1Position = {128, 56};
-constexpr POINT kLabel2Position = {144, 88};
-constexpr window::Bounds kEdit1Bounds = {208, 56, 121, 20};
-constexpr window::Bounds kEdit2Bounds = {208, 88, 121, 20};
-constexpr window::Bounds kMemo1Bounds = {40, 144, 449, 257};
-constexpr window::Bounds kCalcButtonBounds = {544, 120, 75, 25};
-constexpr window::Bounds kButton2Bounds = {544, 264, 75, 25};
-
 // Control identifiers, for the buttons' notifications.
 enum ControlId : int {
     kLabel1Id = 1,
@@ -44,75 +33,79 @@ enum ControlId : int {
     kButton2Id,
 };
 
-constexpr wchar_t kPrompt[] =
-    L"カイジジョウの値とジュウドの値を設定して「Calc」ボタンをクリックして下さい";
-
 HFONT g_font = nullptr;
 // The control that held the focus when the window was last deactivated
 // (by an error box, another program); it gets it back on activation.
 HWND g_focus_holder = nullptr;
 
-HWND MakeControl(HWND form, const wchar_t* window_class, const wchar_t* text, DWORD style,
+HWND MakeControl(HWND form_window, const wchar_t* window_class, const wchar_t* text, DWORD style,
                  DWORD extended_style, int id, const window::Bounds& bounds) {
     HWND control = CreateWindowExW(
         extended_style, window_class, text, WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
-        bounds.width, bounds.height, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        bounds.width, bounds.height, form_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
     return control;
 }
 
-// A label as wide and high as its caption in the window's font.
-HWND MakeLabel(HWND form, const wchar_t* caption, int id, POINT designed, int character_height) {
-    HDC dc = GetDC(form);
+// A label as wide and high as its caption in the window's font; only its
+// corner is designed.
+HWND MakeLabel(HWND form_window, const form::ControlDesign& design, int id, int character_height) {
+    const std::wstring caption = window::WideText(design.caption);
+    HDC dc = GetDC(form_window);
     HGDIOBJ old_font = SelectObject(dc, g_font);
     RECT extent = {0, 0, 0, 0};
-    DrawTextW(dc, caption, -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP);
+    DrawTextW(dc, caption.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP);
     SelectObject(dc, old_font);
-    ReleaseDC(form, dc);
-    const window::Bounds bounds = {window::ScaleToTextHeight(designed.x, character_height),
-                                   window::ScaleToTextHeight(designed.y, character_height),
-                                   extent.right, extent.bottom};
-    return MakeControl(form, L"STATIC", caption, SS_LEFT, 0, id, bounds);
+    ReleaseDC(form_window, dc);
+    const window::Bounds bounds = {
+        window::ScaleToTextHeight(design.designed.left, character_height),
+        window::ScaleToTextHeight(design.designed.top, character_height), extent.right,
+        extent.bottom};
+    return MakeControl(form_window, L"STATIC", caption.c_str(), SS_LEFT, 0, id, bounds);
 }
 
 // A field as the designer made it: its name as its text, no length limit.
-HWND MakeField(HWND form, const wchar_t* name, int id, const window::Bounds& designed,
-               int character_height) {
+HWND MakeField(HWND form_window, const form::ControlDesign& design, int id, int character_height) {
     HWND field =
-        MakeControl(form, L"EDIT", name, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-                    id, window::ScaleToTextHeight(designed, character_height));
+        MakeControl(form_window, L"EDIT", window::WideText(design.caption).c_str(),
+                    WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, id,
+                    window::ScaleToTextHeight(window::ToBounds(design.designed), character_height));
     SendMessageW(field, EM_LIMITTEXT, 0, 0);
     return field;
 }
 
 // The log: editable, word wrap (no horizontal scrolling), no scroll bars,
 // Enter a line break, no length limit.
-HWND MakeLog(HWND form, int character_height) {
-    HWND log = MakeControl(form, L"EDIT", L"Memo1",
-                           WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                           WS_EX_CLIENTEDGE, kMemo1Id,
-                           window::ScaleToTextHeight(kMemo1Bounds, character_height));
+HWND MakeLog(HWND form_window, int character_height) {
+    HWND log = MakeControl(
+        form_window, L"EDIT", window::WideText(form::kMemo1.caption).c_str(),
+        WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE,
+        kMemo1Id,
+        window::ScaleToTextHeight(window::ToBounds(form::kMemo1.designed), character_height));
     SendMessageW(log, EM_LIMITTEXT, 0, 0);
     return log;
 }
 
-HWND MakeButton(HWND form, const wchar_t* caption, int id, const window::Bounds& designed,
-                int character_height) {
-    return MakeControl(form, L"BUTTON", caption, WS_TABSTOP | BS_PUSHBUTTON, 0, id,
-                       window::ScaleToTextHeight(designed, character_height));
+HWND MakeButton(HWND form_window, const form::ControlDesign& design, int id, int character_height) {
+    return MakeControl(
+        form_window, L"BUTTON", window::WideText(design.caption).c_str(),
+        WS_TABSTOP | BS_PUSHBUTTON, 0, id,
+        window::ScaleToTextHeight(window::ToBounds(design.designed), character_height));
 }
 
-bool IsControlOf(HWND form, HWND window) { return window != nullptr && IsChild(form, window); }
+bool IsControlOf(HWND form_window, HWND window) {
+    return window != nullptr && IsChild(form_window, window);
+}
 
 // The area the controls cover, from the client area's corner.
-SIZE ControlsExtent(HWND form) {
+SIZE ControlsExtent(HWND form_window) {
     SIZE extent = {0, 0};
-    for (HWND child = GetWindow(form, GW_CHILD); child != nullptr;
+    for (HWND child = GetWindow(form_window, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         RECT rect;
         GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(nullptr, form_window, reinterpret_cast<POINT*>(&rect), 2);
         extent.cx = std::max<LONG>(extent.cx, rect.right);
         extent.cy = std::max<LONG>(extent.cy, rect.bottom);
     }
@@ -207,7 +200,7 @@ void TForm1::FormCreate() {
     SetWindowTextW(Edit1, L"");
     SetWindowTextW(Edit2, L"");
     SetWindowTextW(Memo1, L"");
-    window::AppendLine(Memo1, kPrompt);
+    window::AppendLine(Memo1, window::WideText(form::kPromptLine));
 }
 
 void TForm1::CalcButtonClick() {
@@ -226,28 +219,28 @@ void CreateForm1(HINSTANCE instance) {
     RegisterForm1Class(instance);
     Form1 = new TForm1;
     // The designed place and the outer size, frame and title bar included.
-    HWND form = CreateWindowExW(0, kWindowClass, L"Form1", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                kWindowPosition.x, kWindowPosition.y, kWindowOuterSize.cx,
-                                kWindowOuterSize.cy, nullptr, nullptr, instance, nullptr);
-    Form1->Handle = form;
+    const form::Rect& designed = form::kFormDesigned;
+    HWND form_window =
+        CreateWindowExW(0, kWindowClass, WideText(form::kFormCaption).c_str(),
+                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, designed.left, designed.top,
+                        designed.width, designed.height, nullptr, nullptr, instance, nullptr);
+    Form1->Handle = form_window;
 
     HDC screen = GetDC(nullptr);
     const int character_height = CharacterHeightAt(GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
     g_font = CreateWindowFont(character_height);
 
-    Form1->Label1 =
-        MakeLabel(form, L"カイジジョウ = ", kLabel1Id, kLabel1Position, character_height);
-    Form1->Edit1 = MakeField(form, L"Edit1", kEdit1Id, kEdit1Bounds, character_height);
-    Form1->Label2 = MakeLabel(form, L"ジュウド = ", kLabel2Id, kLabel2Position, character_height);
-    Form1->Edit2 = MakeField(form, L"Edit2", kEdit2Id, kEdit2Bounds, character_height);
-    Form1->Memo1 = MakeLog(form, character_height);
-    Form1->CalcButton =
-        MakeButton(form, L"Calc", kCalcButtonId, kCalcButtonBounds, character_height);
-    Form1->Button2 = MakeButton(form, L"Close", kButton2Id, kButton2Bounds, character_height);
+    Form1->Label1 = MakeLabel(form_window, form::kLabel1, kLabel1Id, character_height);
+    Form1->Edit1 = MakeField(form_window, form::kEdit1, kEdit1Id, character_height);
+    Form1->Label2 = MakeLabel(form_window, form::kLabel2, kLabel2Id, character_height);
+    Form1->Edit2 = MakeField(form_window, form::kEdit2, kEdit2Id, character_height);
+    Form1->Memo1 = MakeLog(form_window, character_height);
+    Form1->CalcButton = MakeButton(form_window, form::kCalcButton, kCalcButtonId, character_height);
+    Form1->Button2 = MakeButton(form_window, form::kButton2, kButton2Id, character_height);
     SetTabOrder({Form1->Edit1, Form1->Edit2, Form1->Memo1, Form1->CalcButton, Form1->Button2},
                 {Form1->Edit1, Form1->Edit2});
-    SetScrolledExtent(form, ControlsExtent(form));
+    SetScrolledExtent(form_window, ControlsExtent(form_window));
     // Creating the windows may have loaded code that changes the
     // floating-point settings.
     rt::SetFloatingPointDefaults();

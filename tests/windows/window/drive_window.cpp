@@ -936,8 +936,8 @@ void ScenarioLongTexts(const Programs& programs) {
     std::wstring unbroken = shown;
     std::erase(unbroken, L'\n');
     const std::wstring expected_unbroken =
-        message.substr(0, 150) + L" …(" + std::to_wstring(message.size() - 300) +
-        L" characters left out)… " + message.substr(message.size() - 150);
+        message.substr(0, 150) + L"…(" + std::to_wstring(message.size() - 300) +
+        L" characters left out)…" + message.substr(message.size() - 150);
     Check(unbroken == expected_unbroken, "the box shows " + Shown(shown));
     RECT rect;
     GetWindowRect(box, &rect);
