@@ -1,3 +1,6 @@
+// The POSIX streams, used on Linux and under node (whose descriptors are the
+// host's own); the terminal test is apart, in terminal_test.cpp, since node
+// answers it differently.
 #include "lines/platform_streams.h"
 
 #include <cerrno>
@@ -9,8 +12,6 @@ namespace lines {
 std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 void PrepareStandardStreams() {}
-
-bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
 bool WriteStandardStream(std::FILE* stream, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
