@@ -16,14 +16,9 @@ char FromThreadLocale() {
     return buffer[0];
 }
 
-// "." until the program reads the locale's (rt::StartUp).
-char g_separator = '.';
-
 }  // namespace
 
-char DecimalSeparator() { return g_separator; }
-void ReadDecimalSeparatorFromLocale() { g_separator = FromThreadLocale(); }
-void SetDecimalSeparator(char separator) { g_separator = separator; }
+void ReadDecimalSeparatorFromLocale() { SetDecimalSeparator(FromThreadLocale()); }
 
 void ReReadLocaleSettings() {
     SetThreadLocale(LOCALE_USER_DEFAULT);

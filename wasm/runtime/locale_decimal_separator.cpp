@@ -31,18 +31,11 @@ EM_JS(int, NodeLocaleSeparator, (), {
 });
 // clang-format on
 
-// "." until the program reads the locale's (rt::StartUp).
-char g_separator = '.';
-
 }  // namespace
-
-char DecimalSeparator() { return g_separator; }
 
 void ReadDecimalSeparatorFromLocale() {
     const int code = NodeLocaleSeparator();
-    g_separator = code != 0 ? static_cast<char>(code) : '.';
+    SetDecimalSeparator(code != 0 ? static_cast<char>(code) : '.');
 }
-
-void SetDecimalSeparator(char separator) { g_separator = separator; }
 
 }  // namespace rt
