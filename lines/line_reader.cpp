@@ -6,7 +6,8 @@
 #include <new>
 #include <stdexcept>
 #include <string_view>
-#include <unistd.h>
+
+#include "lines/platform_streams.h"
 
 namespace lines {
 namespace {
@@ -24,7 +25,7 @@ LineReader::LineReader(int fd) : fd_(fd), buffer_(kBufferBytes) {}
 bool LineReader::Fill() {
     if (at_end_ || error_ != 0) return false;
     for (;;) {
-        const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+        const long n = ReadInput(fd_, buffer_.data(), buffer_.size());
         if (n > 0) {
             begin_ = 0;
             end_ = static_cast<std::size_t>(n);

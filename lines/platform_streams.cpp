@@ -13,6 +13,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv,
 
 void PrepareStandardStreams() {}
 
+long ReadInput(int fd, char* buffer, std::size_t size) { return read(fd, buffer, size); }
+
 bool WriteStandardStream(std::FILE* stream, std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
            !std::ferror(stream);

@@ -22,6 +22,12 @@ void PrepareStandardStreams();
 // Whether the descriptor is a terminal (a console on Windows).
 bool IsTerminal(int fd);
 
+// Reads up to `size` bytes of the input `fd` into `buffer`, as read()
+// does: the count, 0 at the end, -1 with errno set. A Windows console gives
+// the characters typed as UTF-8, whatever its code page, and a line that
+// starts with Ctrl+Z ends the input there.
+long ReadInput(int fd, char* buffer, std::size_t size);
+
 // Writes to standard output or standard error (`stream` is stdout or stderr).
 // Files and pipes get the bytes unchanged, through stdio's buffer. A Windows
 // console gets the UTF-8 text as characters, so that it shows whatever the

@@ -8,6 +8,7 @@
 #include <io.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chisq/de_integrate.h"
 #include "chisq/density.h"
@@ -113,6 +114,52 @@ std::string ConsoleRow(HANDLE console, SHORT row) {
     std::_Exit(kReturned);
 }
 
+INPUT_RECORD KeyPress(wchar_t character, WORD key, DWORD control_keys = 0) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = TRUE;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = key;
+    record.Event.KeyEvent.uChar.UnicodeChar = character;
+    record.Event.KeyEvent.dwControlKeyState = control_keys;
+    return record;
+}
+
+// Types into its console, set to code page 437, which has no kana: a line
+// with a full-width digit, one of katakana, then Ctrl+Z and Enter and one
+// more line. Reports what chisq-lines' input reading gives until its end.
+[[noreturn]] void ReadTypedLines() {
+    const HANDLE report = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE console =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE || !SetConsoleCP(437)) std::_Exit(kNoConsole);
+    std::vector<INPUT_RECORD> keys;
+    for (const wchar_t c : std::wstring_view(L"\xFF13 1\r\x30AB\x30A4\r\x1A\rafter\r")) {
+        if (c == L'\r') {
+            keys.push_back(KeyPress(c, VK_RETURN));
+        } else if (c == 0x1A) {
+            keys.push_back(KeyPress(c, 'Z', LEFT_CTRL_PRESSED));
+        } else {
+            keys.push_back(KeyPress(c, 0));
+        }
+    }
+    DWORD written = 0;
+    if (!WriteConsoleInputW(console, keys.data(), static_cast<DWORD>(keys.size()), &written))
+        std::_Exit(kNoConsole);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(console), _O_RDONLY | _O_BINARY);
+    if (fd < 0 || _dup2(fd, 0) != 0) std::_Exit(kNoConsole);
+
+    std::string typed;
+    char buffer[7];  // small: characters and lines come in pieces
+    for (long n; (n = lines::ReadInput(0, buffer, sizeof buffer)) != 0;) {
+        if (n < 0) std::_Exit(kOtherError);
+        typed.append(buffer, static_cast<std::size_t>(n));
+    }
+    WriteFile(report, typed.data(), static_cast<DWORD>(typed.size()), &written, nullptr);
+    std::_Exit(kReturned);
+}
+
 }  // namespace
 
 void RunChildMode(std::string_view mode) {
@@ -123,6 +170,7 @@ void RunChildMode(std::string_view mode) {
         if (!StandardStreamsAreNul()) std::_Exit(kHandleNotNul);
         Integrate(2);
     }
+    if (mode == "console-typing") ReadTypedLines();
     constexpr std::string_view kConsoleText = "console-text-";
     if (mode.starts_with(kConsoleText)) {
         ShowOnConsole(static_cast<UINT>(std::stoul(std::string(mode.substr(kConsoleText.size())))));

@@ -23,7 +23,10 @@ inline constexpr unsigned long kNoConsole = 8;
 //   "console-text-CODEPAGE": in its console, set to the code page, the
 //     iteration-limit message, then chisq-lines' UTF-8 cut inside characters
 //     between writes; reports the console's first three rows on standard
-//     output, one line each in UTF-8, and ends with kReturned.
+//     output, one line each in UTF-8, and ends with kReturned;
+//   "console-typing": types lines into its console, in code page 437, and
+//     reports on standard output what chisq-lines' input reading gives
+//     (lines::ReadInput) until the end; ends with kReturned.
 [[noreturn]] void RunChildMode(std::string_view mode);
 
 }  // namespace wintest

@@ -4,7 +4,8 @@ Unix terminal of a detached tmux pane, read back with capture-pane. In each
 code page (932 as on a Japanese system, 437 as on an American one; chcp sets
 it, as a user would) the result line must show its katakana, for a line split
 at a space and one split at a TAB, and so must the iteration-limit message
-of the run-time layer (the Windows unit tests' child mode writes it).
+of the run-time layer (the Windows unit tests' child mode writes it). What is
+typed reaches the tool as characters, a full-width digit too.
 """
 import argparse
 import os
@@ -16,6 +17,7 @@ import tempfile
 import time
 
 RESULT = 'Prob(カイジジョウ <=3.8415) =0.950     df = 1'
+TYPED_ERROR = "error: '\uff13' is not a valid floating point value."
 LIMIT_MESSAGE = '         クリカエシ　カイスウ　オ－バ－  @1'
 PROMPT = re.compile(r'^[A-Z]:\\[^>]*>')  # with what was typed after it
 CODE_PAGES = ['932', '437']
@@ -86,9 +88,14 @@ def check_code_page(code_page, options, folder):
             pane.type(windows_path(options.tool), 'Enter')
             # The tool takes what is typed once it has started; the console
             # holds it until then.
+            # A full-width digit, as a Japanese input method types it: the
+            # answer quotes it as typed. (Ctrl+Z, which ends typed input, is
+            # the unit tests' matter: Wine's console on a Unix terminal does
+            # not pass it on.)
             pane.type('3.841459 1', 'Enter', '3.841459', 'Tab', '1', 'Enter')
-            steps = pane.wait_for(lambda lines: sum(is_answer(l) for l in lines) >= 2,
-                                  'two answers')
+            pane.type('\uff13 1', 'Enter')
+            steps = pane.wait_for(lambda lines: sum(is_answer(l) for l in lines) >= 3,
+                                  'three answers')
         screen = pane.lines()
     finally:
         pane.close()
@@ -97,6 +104,8 @@ def check_code_page(code_page, options, folder):
         problems.append('the code page was not set')
     if screen.count(RESULT) != 2:
         problems.append('%d result lines shown right, 2 expected' % screen.count(RESULT))
+    if TYPED_ERROR not in screen:
+        problems.append('the typed full-width digit is not quoted as typed')
     if LIMIT_MESSAGE not in screen:
         problems.append('the iteration-limit message is not shown right')
     print('screen in code page %s:' % code_page)

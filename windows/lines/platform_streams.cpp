@@ -3,6 +3,7 @@
 
 #include <windows.h>  // before the other Windows headers
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "lines/utf8_tail.h"
+#include "windows/lines/console_input.h"
 #include "windows/runtime/console_text.h"
 
 namespace lines {
@@ -82,6 +84,16 @@ void PrepareStandardStreams() {
 bool IsTerminal(int fd) {
     const intptr_t handle = _get_osfhandle(fd);
     return handle != -1 && rt::IsConsole(reinterpret_cast<HANDLE>(handle));
+}
+
+// A console gives bytes in its code page: typed text is taken as characters
+// instead. Files and pipes give their bytes as they are.
+long ReadInput(int fd, char* buffer, std::size_t size) {
+    const intptr_t handle = _get_osfhandle(fd);
+    if (handle != -1 && rt::IsConsole(reinterpret_cast<HANDLE>(handle))) {
+        return ReadTypedText(reinterpret_cast<HANDLE>(handle), buffer, size);
+    }
+    return _read(fd, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
 }
 
 // A console shows bytes in its code page, 932 on a Japanese system: UTF-8
