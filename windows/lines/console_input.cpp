@@ -17,8 +17,8 @@ bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 // The one console a process reads its typed input from: what it typed and
 // the reader has not taken yet, and where the typing stands.
 struct TypedText {
-    std::string unread;      // UTF-8
-    wchar_t held_high = 0;   // a high surrogate whose pair the next piece starts with
+    std::string unread;     // UTF-8
+    wchar_t held_high = 0;  // a high surrogate whose pair the next piece starts with
     bool at_line_start = true;
     bool ended = false;
 };
