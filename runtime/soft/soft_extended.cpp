@@ -22,6 +22,23 @@ constexpr int ExponentField(ExtendedBits x) { return x.sign_exponent & kExtended
 constexpr std::uint16_t SignOf(ExtendedBits x) { return x.sign_exponent & kExtendedSignBit; }
 constexpr bool IsZero(ExtendedBits x) { return ExponentField(x) == 0 && x.significand == 0; }
 
+// A nonzero exponent field with the integer bit clear: an unnormal (a
+// pseudo-zero among them), a pseudo-infinity or a pseudo-NaN. No operation
+// produces one; the x87 unit refuses it as an operand with an invalid
+// operation, and so do these. A pseudo-denormal (exponent field 0, integer
+// bit set) the unit takes as the denormal it stands for, with the value it
+// would have at exponent field 1; Normalize reads it so.
+constexpr bool IsUnsupported(ExtendedBits x) {
+    return ExponentField(x) != 0 && (x.significand & kIntegerBit) == 0;
+}
+
+// Both operands normal with their integer bits set: the common case, which
+// takes no look at zeros, denormals or unsupported encodings.
+constexpr bool BothNormal(ExtendedBits a, ExtendedBits b) {
+    return ExponentField(a) != 0 && ExponentField(b) != 0 &&
+           (a.significand & b.significand & kIntegerBit) != 0;
+}
+
 // Round to nearest-even of a significand followed by the bits below it: a
 // half rounds up only from an odd significand. Without a branch, which the
 // rounding of ordinary data would mispredict half the time: below + 2^63 - 1
@@ -139,12 +156,22 @@ inline ExtendedResult AddNormalized(std::uint16_t sign_a, Normalized a, std::uin
                         static_cast<u64>(sum));
 }
 
+// An operand passed through unchanged, as the unit gives it back: a
+// pseudo-denormal in its normal form, exponent field 1.
+constexpr ExtendedBits Canonical(ExtendedBits x) {
+    if (ExponentField(x) == 0 && (x.significand & kIntegerBit) != 0) {
+        return {x.significand, static_cast<std::uint16_t>(x.sign_exponent | 1)};
+    }
+    return x;
+}
+
 [[gnu::noinline]] ExtendedResult AddWithZeroOrDenormal(ExtendedBits a, ExtendedBits b) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Faulted(Fault::kInvalidOp);
     if (IsZero(a)) {
         if (IsZero(b)) return Zero(SignOf(a) & SignOf(b));  // -0 only from -0 + -0
-        return {b};
+        return {Canonical(b)};
     }
-    if (IsZero(b)) return {a};
+    if (IsZero(b)) return {Canonical(a)};
     return AddNormalized(SignOf(a), Normalize(a), SignOf(b), Normalize(b));
 }
 
@@ -162,6 +189,7 @@ inline ExtendedResult MultiplyNormalized(std::uint16_t sign, Normalized a, Norma
 
 [[gnu::noinline]] ExtendedResult MultiplyWithZeroOrDenormal(std::uint16_t sign, ExtendedBits a,
                                                             ExtendedBits b) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Faulted(Fault::kInvalidOp);
     if (IsZero(a) || IsZero(b)) return Zero(sign);
     return MultiplyNormalized(sign, Normalize(a), Normalize(b));
 }
@@ -206,6 +234,7 @@ inline ExtendedResult DivideNormalized(std::uint16_t sign, Normalized a, Normali
 
 [[gnu::noinline]] ExtendedResult DivideWithZeroOrDenormal(std::uint16_t sign, ExtendedBits a,
                                                           ExtendedBits b) {
+    if (IsUnsupported(a) || IsUnsupported(b)) return Faulted(Fault::kInvalidOp);
     if (IsZero(b)) return Faulted(IsZero(a) ? Fault::kInvalidOp : Fault::kZeroDivide);
     if (IsZero(a)) return Zero(sign);
     return DivideNormalized(sign, Normalize(a), Normalize(b));
@@ -280,7 +309,7 @@ RootRemainder WideRoot(u128 n) {
 }  // namespace
 
 ExtendedResult Add(ExtendedBits a, ExtendedBits b) {
-    if (ExponentField(a) == 0 || ExponentField(b) == 0) [[unlikely]] {
+    if (!BothNormal(a, b)) [[unlikely]] {
         return AddWithZeroOrDenormal(a, b);
     }
     return AddNormalized(SignOf(a), {ExponentField(a), a.significand}, SignOf(b),
@@ -291,7 +320,7 @@ ExtendedResult Subtract(ExtendedBits a, ExtendedBits b) { return Add(a, Negate(b
 
 ExtendedResult Multiply(ExtendedBits a, ExtendedBits b) {
     const auto sign = static_cast<std::uint16_t>(SignOf(a) ^ SignOf(b));
-    if (ExponentField(a) == 0 || ExponentField(b) == 0) [[unlikely]] {
+    if (!BothNormal(a, b)) [[unlikely]] {
         return MultiplyWithZeroOrDenormal(sign, a, b);
     }
     return MultiplyNormalized(sign, {ExponentField(a), a.significand},
@@ -300,7 +329,7 @@ ExtendedResult Multiply(ExtendedBits a, ExtendedBits b) {
 
 ExtendedResult Divide(ExtendedBits a, ExtendedBits b) {
     const auto sign = static_cast<std::uint16_t>(SignOf(a) ^ SignOf(b));
-    if (ExponentField(a) == 0 || ExponentField(b) == 0) [[unlikely]] {
+    if (!BothNormal(a, b)) [[unlikely]] {
         return DivideWithZeroOrDenormal(sign, a, b);
     }
     return DivideNormalized(sign, {ExponentField(a), a.significand},
@@ -308,6 +337,9 @@ ExtendedResult Divide(ExtendedBits a, ExtendedBits b) {
 }
 
 ExtendedResult Sqrt(ExtendedBits a) {
+    if (IsUnsupported(a)) [[unlikely]] {
+        return Faulted(Fault::kInvalidOp);
+    }
     if (IsZero(a)) return {a};  // the root of -0 is -0
     if (SignOf(a) != 0) return Faulted(Fault::kInvalidOp);
     const Normalized x = Normalize(a);
@@ -323,6 +355,9 @@ ExtendedResult Sqrt(ExtendedBits a) {
 }
 
 DoubleResult ToDouble(ExtendedBits a) {
+    if (IsUnsupported(a)) [[unlikely]] {
+        return {0, Fault::kInvalidOp};
+    }
     const u64 sign = static_cast<u64>(SignOf(a)) << 48;
     const int e = ExponentField(a) - kExtendedBias;
     const u64 significand = a.significand;
@@ -384,7 +419,9 @@ std::partial_ordering Compare(ExtendedBits a, ExtendedBits b) {
     auto is_nan = [](ExtendedBits x) {
         return ExponentField(x) == kExtendedExponentMask && (x.significand << 1) != 0;
     };
-    if (is_nan(a) || is_nan(b)) return std::partial_ordering::unordered;
+    if (is_nan(a) || is_nan(b) || IsUnsupported(a) || IsUnsupported(b)) {
+        return std::partial_ordering::unordered;
+    }
     // Zeros count as positive. Magnitudes order as (exponent, significand)
     // once a denormal's exponent field 0 is read as the 1 it stands for.
     const bool a_negative = SignOf(a) != 0 && !IsZero(a);

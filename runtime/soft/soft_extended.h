@@ -2,8 +2,13 @@
 // unit gives with every exception masked, 64-bit precision and rounding to
 // nearest-even, on any processor.
 //
-// Operands are finite and canonical: normal numbers with the integer bit
-// set, denormals with it clear, or zeros. Results are correctly rounded,
+// Operands are finite: normal numbers with the integer bit set, denormals
+// with it clear, or zeros, as every operation gives them. Encodings that no
+// operation gives act as on the x87 unit: a pseudo-denormal (exponent field
+// 0, integer bit set) counts as the denormal of its value; an unnormal,
+// pseudo-infinity or pseudo-NaN (a nonzero exponent field with the integer
+// bit clear) makes every operation and the store to double an invalid
+// operation, and compares unordered. Results are correctly rounded,
 // with gradual underflow; a result that rounds up to the smallest normal
 // becomes normal. Where the x87 unit would give an infinity or a
 // not-a-number, or divides by zero, the result carries the fault instead

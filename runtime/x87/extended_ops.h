@@ -46,7 +46,9 @@ struct ExtendedOps {
     static Rep Multiply(Rep a, Rep b) { return Checked(a * b); }
     static Rep Divide(Rep a, Rep b) {
         if (b == 0) [[unlikely]] {
-            if (a == 0) RaiseInvalidOp();
+            // An unnormal dividend, unordered with itself, is refused before
+            // the division by zero, as the unit does.
+            if (a == 0 || !(a == a)) RaiseInvalidOp();
             RaiseZeroDivide();
         }
         return Checked(a / b);
@@ -55,15 +57,18 @@ struct ExtendedOps {
         if (a < 0) [[unlikely]] {
             RaiseInvalidOp();
         }
-        return sqrtl(a);
+        // An unnormal operand gives the unit's not-a-number.
+        return Checked(sqrtl(a));
     }
     static constexpr Rep Negate(Rep a) { return -a; }
     static Rep Abs(Rep a) { return fabsl(a); }
 
     // The store to double: one rounding from extended, subnormals included.
+    // An unnormal, which no operation gives, stores as a not-a-number.
     static double ToDouble(Rep a) {
         const double d = static_cast<double>(a);
-        if (std::isinf(d)) [[unlikely]] {
+        if (!std::isfinite(d)) [[unlikely]] {
+            if (std::isnan(d)) RaiseInvalidOp();
             RaiseOverflow();
         }
         return d;

@@ -44,6 +44,25 @@ TEST(ExtendedArithmetic, FaultsRaiseTheirExceptionWithItsMessage) {
     EXPECT_EQ(rt::EOverflow().Message(), "Floating point overflow");
 }
 
+// An unnormal, built from bits that no operation gives, is an invalid
+// operation wherever it is used, on either path; a pseudo-denormal is the
+// denormal it stands for.
+TEST(ExtendedArithmetic, EncodingsNoOperationGivesAreInvalidOperations) {
+    for (const rt::ExtendedBits bits : {rt::ExtendedBits{1ull << 62, 0x3FFF},
+                                        rt::ExtendedBits{0, 0x3FFF}, rt::ExtendedBits{1, 0x0001}}) {
+        const Extended unnormal = Opaque(Extended::FromBits(bits));
+        EXPECT_THROW(rt::Sqrt(unnormal), rt::EInvalidOp);
+        EXPECT_THROW(rt::ToDouble(unnormal), rt::EInvalidOp);
+        EXPECT_THROW(unnormal * 1.0, rt::EInvalidOp);
+        EXPECT_THROW(unnormal + 0.0, rt::EInvalidOp);
+        EXPECT_THROW(unnormal / 0.0, rt::EInvalidOp);
+        EXPECT_THROW(Extended(Opaque(1.0)) / unnormal, rt::EInvalidOp);
+    }
+    const Extended pseudo_denormal = Opaque(Extended::FromBits({1ull << 63, 0}));
+    EXPECT_EQ(pseudo_denormal, kSmallestNormal);
+    EXPECT_EQ((pseudo_denormal * Opaque(2.0)).Bits(), (kSmallestNormal * 2.0).Bits());
+}
+
 TEST(ExtendedArithmetic, UnderflowAndDenormalsAreNoFault) {
     EXPECT_EQ(rt::Exp(Opaque(-12000.0)), 0.0);
     EXPECT_EQ(rt::ToDouble(Extended(Opaque(1e-320))), 1e-320);

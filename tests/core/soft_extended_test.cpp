@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "runtime/soft/soft_extended.h"
 #include "tests/core/soft_extended_digest.h"
@@ -151,6 +152,51 @@ const SpecialCase kSpecialCases[] = {
     {"largest_over_a_half_overflows", rt::soft::Divide, kLargest, kHalf, Faulted(Fault::kOverflow)},
 };
 
+// Encodings that no operation gives: unnormals (a nonzero exponent field
+// with the integer bit clear, a pseudo-zero among them), a pseudo-infinity
+// and a pseudo-NaN, which every operation refuses as an invalid operation;
+// and pseudo-denormals (exponent field 0, integer bit set), which count as
+// the denormal of their value.
+const ExtendedBits kUnsupported[] = {
+    {0x4000000000000000, kBias},          {0x0000000000000001, 0x0001},
+    {0x7FFFFFFFFFFFFFFF, 0x7FFE},         {0x0000000000000000, 0x1234},
+    {0x4000000000000000, 0x8000 | kBias}, {0x0000000000000000, 0x7FFF},
+    {0x4000000000000000, 0x7FFF},
+};
+const ExtendedBits kPseudoDenormals[] = {
+    {0x8000000000000000, 0x0000},
+    {0xC000000000000001, 0x0000},
+    {0xFFFFFFFFFFFFFFFF, 0x8000},
+};
+// Ordinary partners for them: one, zero, the smallest denormal, the
+// smallest normal and the largest finite value.
+const ExtendedBits kPartners[] = {
+    {kIntegerBit, kBias}, {0, 0}, {1, 0}, {kIntegerBit, 1}, {~u64{0}, 0x7FFE},
+};
+
+TEST(SoftExtended, UnsupportedEncodingsAreInvalidOperations) {
+    for (const ExtendedBits x : kUnsupported) {
+        SCOPED_TRACE(Hex(x));
+        EXPECT_EQ(rt::soft::Sqrt(x).fault, Fault::kInvalidOp);
+        EXPECT_EQ(rt::soft::ToDouble(x).fault, Fault::kInvalidOp);
+        for (const ExtendedBits y : kPartners) {
+            for (BinaryOperation op :
+                 {rt::soft::Add, rt::soft::Subtract, rt::soft::Multiply, rt::soft::Divide}) {
+                EXPECT_EQ(op(x, y).fault, Fault::kInvalidOp) << Hex(y);
+                EXPECT_EQ(op(y, x).fault, Fault::kInvalidOp) << Hex(y);
+            }
+            EXPECT_EQ(rt::soft::Compare(x, y), std::partial_ordering::unordered) << Hex(y);
+        }
+    }
+    // 0000:8000000000000000 is 2^-16382, the smallest normal's value.
+    const ExtendedBits smallest_normal = {kIntegerBit, 1};
+    EXPECT_EQ(rt::soft::Compare(kPseudoDenormals[0], smallest_normal),
+              std::partial_ordering::equivalent);
+    EXPECT_TRUE(Same(rt::soft::Add(kPseudoDenormals[0], {}), {smallest_normal}));
+    EXPECT_TRUE(
+        Same(rt::soft::Multiply(kPseudoDenormals[0], {kIntegerBit, kBias}), {smallest_normal}));
+}
+
 TEST(SoftExtended, SpecialCases) {
     for (const SpecialCase& c : kSpecialCases) {
         const ExtendedResult r = c.operation(c.a, c.b);
@@ -252,8 +298,11 @@ ExtendedResult X87Multiply(ExtendedBits a, ExtendedBits b) {
     return Checked(Opaque(test_x87::LongDouble(a)) * Opaque(test_x87::LongDouble(b)));
 }
 ExtendedResult X87Divide(ExtendedBits a, ExtendedBits b) {
-    if (test_x87::LongDouble(b) == 0)
-        return Faulted(test_x87::LongDouble(a) == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
+    // The unit's infinity from x/0 means a division by zero; an operand it
+    // refuses (unordered with itself) makes that an invalid operation first.
+    const long double dividend = test_x87::LongDouble(a);
+    if (test_x87::LongDouble(b) == 0 && dividend == dividend)
+        return Faulted(dividend == 0 ? Fault::kInvalidOp : Fault::kZeroDivide);
     return Checked(Opaque(test_x87::LongDouble(a)) / Opaque(test_x87::LongDouble(b)));
 }
 ExtendedResult X87Sqrt(ExtendedBits a) { return Checked(sqrtl(Opaque(test_x87::LongDouble(a)))); }
@@ -338,6 +387,45 @@ TEST(SoftExtendedAsX87, ToDouble) {
         }
     }
     EXPECT_EQ(count, 0) << listed;
+}
+
+// The encodings no operation gives, with ordinary partners on either side:
+// the same faults, values and orderings as the unit.
+TEST(SoftExtendedAsX87, UnsupportedEncodingsAndPseudoDenormals) {
+    rt::SetFloatingPointDefaults();
+    std::vector<ExtendedBits> odd(std::begin(kUnsupported), std::end(kUnsupported));
+    odd.insert(odd.end(), std::begin(kPseudoDenormals), std::end(kPseudoDenormals));
+    const struct {
+        BinaryOperation soft;
+        BinaryOperation x87;
+    } operations[] = {{rt::soft::Add, X87Add},
+                      {rt::soft::Subtract, X87Subtract},
+                      {rt::soft::Multiply, X87Multiply},
+                      {rt::soft::Divide, X87Divide}};
+    Differences differences;
+    for (const ExtendedBits x : odd) {
+        differences.Check(x, nullptr, rt::soft::Sqrt(x), X87Sqrt(x));
+        const double stored = static_cast<double>(Opaque(test_x87::LongDouble(x)));
+        const rt::soft::DoubleResult soft_stored = rt::soft::ToDouble(x);
+        if (std::isnan(stored)) {
+            EXPECT_EQ(soft_stored.fault, Fault::kInvalidOp) << Hex(x);
+        } else {
+            EXPECT_EQ(soft_stored.fault, Fault::kNone) << Hex(x);
+            EXPECT_EQ(BitsOf(soft_stored.value), BitsOf(stored)) << Hex(x);
+        }
+        std::vector<ExtendedBits> partners(std::begin(kPartners), std::end(kPartners));
+        partners.insert(partners.end(), odd.begin(), odd.end());
+        for (const ExtendedBits y : partners) {
+            for (const auto& op : operations) {
+                differences.Check(x, &y, op.soft(x, y), op.x87(x, y));
+                differences.Check(y, &x, op.soft(y, x), op.x87(y, x));
+            }
+            EXPECT_EQ(rt::soft::Compare(x, y),
+                      Opaque(test_x87::LongDouble(x)) <=> Opaque(test_x87::LongDouble(y)))
+                << Hex(x) << " " << Hex(y);
+        }
+    }
+    EXPECT_EQ(differences.Count(), 0) << differences.Listed();
 }
 
 // Exact conversions and the comparison, on fewer operands: there is no
