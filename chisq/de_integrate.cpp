@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "chisq/de_nodes.h"
 #include "chisq/de_transform.h"
 #include "chisq/density.h"
 #include "runtime/extended.h"
@@ -68,9 +69,8 @@ private:
         for (;;) {
             n = ToDouble(Extended(n) + 1.0);
             const double next = ToDouble(Extended(n) + 1.0);
-            const bool all_below =
-                BelowThreshold(n, kFirstStep) && BelowThreshold(-n, kFirstStep) &&
-                BelowThreshold(next, kFirstStep) && BelowThreshold(-next, kFirstStep);
+            const bool all_below = BelowThreshold(n) && BelowThreshold(-n) &&
+                                   BelowThreshold(next) && BelowThreshold(-next);
             if (all_below || !(Extended(n) + 1.0 <= count_limit)) break;
         }
         if (stats_ != nullptr) stats_->search_n = n;
@@ -82,9 +82,9 @@ private:
     // First sum: the terms at the 2 n0 + 1 points k h, |k| <= n0, with the
     // first step.
     double FirstSum(double n0) {
-        double s = DETerm(0.0, kFirstStep);
+        double s = DETerm(0.0, kFirstStep, 0);
         for (double k = 1; Extended(k) < Extended(n0) + 0.5; k = ToDouble(Extended(k) + 1.0)) {
-            s = AddPair(s, k, kFirstStep);
+            s = AddPair(s, k, kFirstStep, 0);
         }
         return s;
     }
@@ -97,10 +97,10 @@ private:
         double m = 2;
         double n = ToDouble(Extended(n0) * m);
         double h = ToDouble(Extended(kFirstStep) / m);
-        for (;;) {
+        for (int level = 1;; ++level) {
             const double previous = integral;
             for (double k = 1; Extended(k) < Extended(n) - 0.5; k = ToDouble(Extended(k) + 2.0)) {
-                s = AddPair(s, k, h);
+                s = AddPair(s, k, h, level);
             }
             integral = Estimate(h, s);
             if (stats_ != nullptr) {
@@ -128,10 +128,15 @@ private:
     }
 
     // The transform, the density, then the weight, as separate evaluations
-    // at t = k h would do them; e^t and 1/e^t, the first operations of both
-    // the transform and the weight, are computed once.
-    double DETerm(double k, double h) {
+    // at t = k h would do them. The transform and the weight come from the
+    // table where it holds t (the same bits); elsewhere e^t and 1/e^t, the
+    // first operations of both, are computed once. `level` is 0 for the
+    // step 0.5 and j for 0.5 / 2^j.
+    double DETerm(double k, double h, int level) {
         if (stats_ != nullptr) ++stats_->terms;
+        if (const DENode* node = TabulatedNode(level, k)) [[likely]] {
+            return ToDouble(Extended(node->w) * MappedDensity(node->u));
+        }
         const ExpPair at_t = ExpAndReciprocal(ToDouble(Extended(k) * h));
         const double u = DETransform(at_t);
         const double f = MappedDensity(u);
@@ -139,14 +144,15 @@ private:
         return ToDouble(Extended(w) * f);
     }
 
-    double AbsDETerm(double k, double h) { return std::fabs(DETerm(k, h)); }
-
-    bool BelowThreshold(double k, double h) { return !(AbsDETerm(k, h) >= kTermThreshold); }
+    // The truncation search's test, with the first step.
+    bool BelowThreshold(double k) {
+        return !(std::fabs(DETerm(k, kFirstStep, 0)) >= kTermThreshold);
+    }
 
     // S + T(k) + T(-k), T(k) evaluated first, S rounded to double.
-    double AddPair(double s, double k, double h) {
-        const double plus = DETerm(k, h);
-        const double minus = DETerm(-k, h);
+    double AddPair(double s, double k, double h, int level) {
+        const double plus = DETerm(k, h, level);
+        const double minus = DETerm(-k, h, level);
         return ToDouble(Extended(plus) + s + minus);
     }
 

@@ -6,8 +6,10 @@
 // - the refinement halves h level by level, adding only the new midpoints,
 //   until two successive estimates agree to 1e-7 (relative) or both are
 //   below 1e-7 in sum (absolute).
-// Every term is evaluated afresh. Needs DF and NormConst set
-// (SetNormConst). Faults in a term propagate at once.
+// Each term's density is evaluated afresh; its transform and weight, which
+// depend on t = k h alone, come from a table (de_nodes.h) with the bits the
+// evaluation gives. Needs DF and NormConst set (SetNormConst). Faults in a
+// term propagate at once.
 //
 // When a count would pass the limit (1e10, beyond any real input) it raises
 // IterationLimitReached with the message the program is to write before it

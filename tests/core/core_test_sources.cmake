@@ -6,6 +6,7 @@ set(core_test_sources
   ${core_test_dir}/calculation_test.cpp
   ${core_test_dir}/conversions_test.cpp
   ${core_test_dir}/de_integrate_test.cpp
+  ${core_test_dir}/de_nodes_test.cpp
   ${core_test_dir}/de_transform_test.cpp
   ${core_test_dir}/decimal_digits_test.cpp
   ${core_test_dir}/decimal_to_extended_test.cpp
