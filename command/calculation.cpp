@@ -39,7 +39,7 @@ std::string Calculate(std::string_view chi_text, std::string_view df_text) {
     const char separator = rt::DecimalSeparator();
     ChiValue = rt::ToDouble(rt::StrToFloat(chi_text, separator));
     chisq::SetDegreesOfFreedom(PositiveDegreesOfFreedom(df_text));
-    Prob = chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(ChiValue, chisq::DF));
+    Prob = chisq::ProbabilityUpTo(ChiValue, chisq::DF);
 
     return "Prob(カイジジョウ <=" +
            rt::FloatToStrFixed(ChiValue, kChiPrecision, kChiDecimals, separator) +

@@ -108,9 +108,8 @@ TEST(DEIntegrate, NegativeUpperLimitsGiveZero) {
 
 TEST(DEIntegrate, FarAboveTheBulkTheSearchStopsAtOneAndMissesTheDensity) {
     // Left to itself the integrator covers only x from 0.024316 b up once
-    // the four terms of the first pass are small; the command therefore
-    // integrates only up to the tail cutoff. These are the boundaries it has
-    // on its own.
+    // the four terms of the first pass are small; past these boundaries the
+    // command therefore integrates up to the tail cutoff instead.
     const std::pair<std::int32_t, double> boundaries[] = {
         {1, 1327.99},  {2, 1489.47},  {3, 1622.02},  {4, 1740.51},
         {10, 2327.91}, {20, 3130.40}, {30, 3844.63}, {50, 5149.75}};

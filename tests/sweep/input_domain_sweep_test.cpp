@@ -91,17 +91,26 @@ std::vector<double> ChiSquareValues() {
 }
 
 // The command's integration again with the work counter; also tells
-// whether it gives the same probability as the command.
-chisq::DEStats IntegrationWork(const Input& input, bool* same_probability) {
+// whether it gives the same probability as the command, and up to where it
+// integrated (x itself, or the limited integral's end where that stands in).
+chisq::DEStats IntegrationWork(const Input& input, bool* same_probability, double* integrated_to) {
     chisq::DEStats stats;
     *same_probability = false;
+    *integrated_to = input.chi;
     try {
         chisq::SetDegreesOfFreedom(input.df);
-        *same_probability =
-            chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(input.chi, input.df), &stats) ==
-            command::Prob;
+    } catch (const rt::Exception&) {
+        return stats;
+    }
+    try {
+        chisq::ProbabilityUpTo(input.chi, input.df, integrated_to);
+        *same_probability = chisq::DEIntegrate(0.0, *integrated_to, &stats) == command::Prob;
     } catch (const rt::Exception&) {
         // The term count up to the fault is what the failing command did.
+        try {
+            chisq::DEIntegrate(0.0, input.chi, &stats);
+        } catch (const rt::Exception&) {
+        }
     }
     return stats;
 }
@@ -181,8 +190,8 @@ std::optional<double> PrintedProbability(const Input& input, const std::string& 
     return test_support::PrintedProbabilityValue(parsed->probability, '.');
 }
 
-void CheckLine(const Input& input, const std::string& line, double* previous_probability,
-               Findings& findings) {
+void CheckLine(const Input& input, const std::string& line, double upper,
+               double* previous_probability, Findings& findings) {
     const std::optional<double> probability = PrintedProbability(input, line);
     if (!probability || command::ChiValue != input.chi) {
         findings.Fault("line does not show its inputs: " + line + " for " + Describe(input));
@@ -198,11 +207,10 @@ void CheckLine(const Input& input, const std::string& line, double* previous_pro
     }
     *previous_probability = printed;
     if (input.chi > 0) {
-        // The command integrates up to its upper limit, which stops short of
-        // x only where the mass beyond cannot change the printed value: the
-        // probability is the exact one at that limit, and it prints as the
-        // exact one at x does.
-        const double upper = chisq::IntegrationUpperLimit(input.chi, input.df);
+        // The command integrates up to x, or where that fails up to a limit
+        // short of x where the mass beyond cannot change the printed value:
+        // the probability is the exact one at its upper end, and it prints
+        // as the exact one at x does.
         const double integrated = boost::math::gamma_p(0.5 * input.df, 0.5 * upper);
         const double exact = boost::math::gamma_p(0.5 * input.df, 0.5 * input.chi);
         char buffer[200];
@@ -245,7 +253,8 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
             bool same_probability = false;
-            const chisq::DEStats work = IntegrationWork(input, &same_probability);
+            double integrated_to = x;
+            const chisq::DEStats work = IntegrationWork(input, &same_probability, &integrated_to);
             findings.Time(input, seconds, work.terms);
             if (!defined) {
                 findings.Fault("undefined outcome '" + error + "' for " + Describe(input));
@@ -256,7 +265,7 @@ void SweepDegreesOfFreedom(const std::vector<int>& dfs, const char* block) {
                                    Describe(input));
                 }
             } else {
-                CheckLine(input, line, &previous_probability, findings);
+                CheckLine(input, line, integrated_to, &previous_probability, findings);
                 if (!same_probability) {
                     findings.Fault("integration with counter differs for " + Describe(input));
                 }
