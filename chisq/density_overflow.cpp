@@ -1,6 +1,5 @@
 #include "chisq/density_overflow.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -24,17 +23,13 @@ bool DensityIsFinite(std::int32_t df, double x) {
 double DensityOverflowBound(std::int32_t df) {
     constexpr double kLargest = std::numeric_limits<double>::max();
     if (DensityIsFinite(df, kLargest)) return kLargest;
-    // x^((df-2)/2) reaches the largest double here; the roundings of the
-    // products move the bound by a few hundred doubles at most. Should the
-    // bracket around it miss, the whole range from 1 (whose powers are 1)
-    // serves.
-    const double estimate = std::exp(2 * std::log(kLargest) / (df - 2));
-    double low = estimate * (1 - 1e-13);
-    double high = estimate * (1 + 1e-13);
-    if (!DensityIsFinite(df, low)) low = 1.0;
-    if (DensityIsFinite(df, high)) high = kLargest;
+    // The powers of 1 are 1, so the bound lies between 1 and the largest
+    // double.
+    double low = 1.0;
+    double high = kLargest;
     // Every product of the chain grows with x, so the finite values form an
-    // interval from 0; positive doubles order like their bit patterns.
+    // interval from 0; positive doubles order like their bit patterns. Some
+    // sixty steps.
     std::uint64_t finite = rt::BitsOfDouble(low);
     std::uint64_t overflowing = rt::BitsOfDouble(high);
     while (overflowing - finite > 1) {

@@ -12,24 +12,21 @@
 namespace chisq {
 namespace {
 
-// Whether P(X <= b) prints 1.000 even with the quadrature's error on it:
-// decided from an exact bound on the tail above b.
-bool MassUpToPrintsOne(std::int32_t df, double b) {
-    return UpperTailBound(df, b) < (1 - kPrintedAsOne) - kQuadratureError;
-}
+// From DF 233 on the density overflows above b(DF), below the tail cutoff.
+// Up to this DF the exact mass up to b(DF) clears 0.9995 by more than the
+// quadrature's error, by a hundred times that error at DF 247; from DF 248
+// it falls short of 0.9995 itself, by 2.5e-4. A constant, checked against
+// the exact distribution function by a test.
+constexpr std::int32_t kLastMassUpToOverflowPrintingOne = 247;
 
-// A value that depends on the DF alone, worked out once for each DF and then
-// kept: the tail cutoff takes a bisection of some fifty steps with
-// logarithms, the overflow bound one of some sixty chains of DF/2 products,
-// and a calculation needs them for its DF every time. Calculations get here
-// for DF 1 to 343 only (the normalising constant overflows from 344 on).
-// `compute` never gives 0, which marks a value not yet worked out.
-template <double (*compute)(std::int32_t)>
-double KeptPerDegree(std::int32_t df) {
+// The overflow bound depends on the DF alone and takes a bisection of some
+// sixty chains of DF/2 products: worked out once for each DF and then kept.
+// Calculations get here for DF 233 to 343 only.
+double KeptOverflowBound(std::int32_t df) {
     constexpr std::int32_t kKept = 344;
     static double kept[kKept];
-    if (df < 1 || df >= kKept) return compute(df);
-    if (kept[df] == 0) kept[df] = compute(df);
+    if (df < 1 || df >= kKept) return DensityOverflowBound(df);
+    if (kept[df] == 0) kept[df] = DensityOverflowBound(df);
     return kept[df];
 }
 
@@ -41,10 +38,9 @@ std::string Printed(double probability) { return rt::FloatToStrFixed(probability
 double IntegrationUpperLimit(double x, std::int32_t df) {
     if (x < 0) return df == 1 ? x : 0.0;
     if (df == 1 && x > 0 && x < kNegligibleOneDegreeChiSquare) return 0.0;
-    const double upper = std::min(x, KeptPerDegree<UpperTailCutoff>(df));
+    const double upper = std::min(x, UpperTailCutoff(df));
     if (df < 3 || DensityIsFinite(df, upper)) return upper;
-    const double b = KeptPerDegree<DensityOverflowBound>(df);
-    return MassUpToPrintsOne(df, b) ? b : upper;
+    return df <= kLastMassUpToOverflowPrintingOne ? KeptOverflowBound(df) : upper;
 }
 
 double ProbabilityUpTo(double x, std::int32_t df, double* integrated_to) {

@@ -1,7 +1,7 @@
-// Bounds on the upper tail P(X >= x) of the chi-square distribution with k
-// degrees of freedom. They decide where integrating further cannot change
-// the printed probability; they are worked out in plain double arithmetic
-// and never enter a result themselves.
+// The tail cutoff of the chi-square distribution with k degrees of freedom:
+// where integrating further cannot change the printed probability. The
+// cutoffs are constants, decided once and checked by a test (see
+// tail_cutoffs_table.cpp), so that no C library's logarithm moves them.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,14 @@ namespace chisq {
 // is at most this.
 inline constexpr double kTailBound = 1e-16;
 
-// The smallest x (to within a relative 1e-12) at which the Chernoff bound for
-// `df` >= 1 degrees of freedom reaches kTailBound.
-double UpperTailCutoff(std::int32_t df);
+// The cutoffs are tabulated for DF 1 up to the last DF whose normalising
+// constant is finite.
+inline constexpr std::int32_t kLastTabulatedCutoff = 343;
+extern const double kTailCutoffs[];
 
-// An upper bound on P(X >= x) from the density f at x alone:
-//   P(X >= x) <= 2 f(x) * x / (x - k + 2)   for k >= 2 and x > k - 2,
-// since t^(k/2-1) <= x^(k/2-1) e^((k/2-1)(t-x)/x) for t >= x. Far tighter
-// than the Chernoff bound near the bulk (6 % above the exact tail for
-// DF 247 at 328, where the Chernoff bound is ten times the tail). Gives 1
-// where it does not apply.
-double UpperTailBound(std::int32_t df, double x);
+// The smallest x (to within a relative 1e-12) at which the Chernoff bound
+// for `df` degrees of freedom reaches kTailBound, for DF 1 to
+// kLastTabulatedCutoff; the largest double (no cutoff) for any other DF.
+double UpperTailCutoff(std::int32_t df);
 
 }  // namespace chisq

@@ -120,16 +120,6 @@ TEST(Accuracy, TailCutoffBoundsTheNeglectedMass) {
     }
 }
 
-TEST(Accuracy, TheDensityBoundOnTheTailIsAnUpperBound) {
-    for (int df = 3; df <= kLastDegreesOfFreedom; ++df) {
-        for (double x : {static_cast<double>(df - 1), df + 1.0, 1.1 * df, 1.3 * df, 2.0 * df,
-                         chisq::DensityOverflowBound(df)}) {
-            EXPECT_GE(chisq::UpperTailBound(df, x), boost::math::gamma_q(0.5 * df, 0.5 * x))
-                << "DF " << df << " x " << x;
-        }
-    }
-}
-
 TEST(Accuracy, DensityOverflowBoundIsWhereThePowerLeavesTheDoubleRange) {
     for (int df = 5; df <= kLastDegreesOfFreedom; ++df) {
         const double b = chisq::DensityOverflowBound(df);
@@ -144,7 +134,9 @@ TEST(Accuracy, DensityOverflowBoundIsWhereThePowerLeavesTheDoubleRange) {
 // The density overflows below the tail cutoff from DF 233 on. Where the
 // exact mass up to b(DF) clears 0.9995 by more than the quadrature's error
 // (DF 233 to 247), every x above b(DF) prints 1.000; from DF 248 the mass
-// falls short and those values keep their overflow error.
+// falls short and those values keep their overflow error. The command's
+// constant for this is far from either side: by fifty times the
+// quadrature's error at least, where the exact function is good to 1e-15.
 TEST(Accuracy, AboveTheDensityOverflowTheMassUpToItDecides) {
     rt::SetDecimalSeparator('.');
     std::vector<int> answered;
@@ -156,6 +148,9 @@ TEST(Accuracy, AboveTheDensityOverflowTheMassUpToItDecides) {
         }
         const double exact = ExactCdf(df, b);
         const bool prints_one = exact - chisq::kPrintedAsOne > chisq::kQuadratureError;
+        EXPECT_GT(std::fabs(exact - chisq::kPrintedAsOne - chisq::kQuadratureError),
+                  50 * chisq::kQuadratureError)
+            << "DF " << df;
         const double above_b = std::nextafter(b, kLargest);
         SCOPED_TRACE("DF " + std::to_string(df) + ", b " + Text(b));
         EXPECT_EQ(chisq::IntegrationUpperLimit(above_b, df) == b, prints_one);

@@ -133,8 +133,7 @@ TEST(RepairRule, TheIntegralsOwnBitsWhereverItIsRight) {
             if (c.df == 1 || c.x >= 0) EXPECT_FALSE(own_prints_right);
             ASSERT_TRUE(probability);
             chisq::SetDegreesOfFreedom(c.df);
-            const double limited =
-                chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(c.x, c.df));
+            const double limited = chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(c.x, c.df));
             EXPECT_EQ(BitsOf(*probability), BitsOf(limited)) << Hex(*probability);
             break;
         }
