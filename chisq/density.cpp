@@ -1,6 +1,7 @@
 #include "chisq/density.h"
 
 #include "runtime/extended.h"
+#include "runtime/extended_product.h"
 
 namespace chisq {
 
@@ -86,8 +87,7 @@ double PowerHalf(std::int32_t k, double x) {
         r = x;
         products = k > 2 ? (k - 2) / 2 : 0;
     }
-    for (std::int32_t i = 0; i < products; ++i) r = ToDouble(Extended(r) * x);
-    return r;
+    return rt::RepeatedProductToDouble(r, x, products);
 }
 
 double ChiDensity(double x) {

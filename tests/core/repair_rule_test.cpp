@@ -130,7 +130,9 @@ TEST(RepairRule, TheIntegralsOwnBitsWhereverItIsRight) {
             EXPECT_EQ(BitsOf(*probability), BitsOf(*own)) << Hex(*probability) << " " << Hex(*own);
             break;
         case Outcome::kRepaired: {
-            if (c.df == 1 || c.x >= 0) EXPECT_FALSE(own_prints_right);
+            if (c.df == 1 || c.x >= 0) {
+                EXPECT_FALSE(own_prints_right);
+            }
             ASSERT_TRUE(probability);
             chisq::SetDegreesOfFreedom(c.df);
             const double limited = chisq::DEIntegrate(0.0, chisq::IntegrationUpperLimit(c.x, c.df));
