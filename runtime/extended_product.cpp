@@ -10,7 +10,7 @@
 // - P, whose 106 bits come exactly from the two 53-bit significands, lies
 //   farther than half an extended unit from a double midpoint;
 // and a zero factor gives the zero of its sign either way. The extended
-// formula serves everywhere else: about one step in a thousand, subnormals
+// formula serves everywhere else: about one step in 250, subnormals
 // and overflows among them. The chain of double multiplications carries 4
 // cycles a step where the extended one, rounded through memory on the x87
 // unit, carries about 13; the test beside it takes a few more.
@@ -39,17 +39,12 @@ bool IsNormal(u64 bits) {
 // Whether a product of significands in [2^104, 2^106), given by its low 64
 // bits, may lie within half an extended unit of a midpoint between doubles,
 // where rounding through extended may differ from the double product. The
-// bits under the double's 53 are 53 of them when bit 105 is set and 52
-// otherwise, and the extended format keeps 11 of those; both cases are
-// tested, which takes a few more steps to the extended formula (2 in 2^11
-// instead of 1) and spares finding which one holds.
-bool MayBeNearDoubleMidpoint(u64 low) {
-    const bool near_52 = (low & ((u64{1} << 52) - 1)) - ((u64{1} << 51) - (u64{1} << 40)) <=
-                         (u64{1} << 41);
-    const bool near_53 = (low & ((u64{1} << 53) - 1)) - ((u64{1} << 52) - (u64{1} << 41)) <=
-                         (u64{1} << 42);
-    return near_52 || near_53;
-}
+// bits under the double's 53 are the lowest 53 when bit 105 is set and the
+// lowest 52 otherwise; the extended format keeps the top 11 of them. Near a
+// midpoint, within 2^41 of 2^52 or within 2^40 of 2^51, bits 42 to 50 are
+// all ones or all zeros in either case: testing those alone sends 1 step in
+// 256 to the extended formula and spares finding which case holds.
+bool MayBeNearDoubleMidpoint(u64 low) { return (((low >> 42) + 1) & 0x1FF) <= 1; }
 
 }  // namespace
 
