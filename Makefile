@@ -232,7 +232,7 @@ deps-package:
 
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-decimal chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-first-call chisq-bench-decimal chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
 	cmake -S . -B $(SOFT_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DCHISQ_SOFT_EXTENDED=ON
 	cmake --build $(SOFT_DIR) -j $(JOBS) --target chisq-bench
 	$(MAKE) --no-print-directory wasm
@@ -241,6 +241,11 @@ bench: deps-test
 	# The calculation on the x87 unit and in software, case by case.
 	python3 bench/compare_paths.py --filter '^BM_Calculation/' \
 	  x87=$(BUILD_DIR)/bench/chisq-bench software=$(SOFT_DIR)/bench/chisq-bench
+	# The first calculation of a run beside later ones, a new run for each,
+	# cold and after a calculation for another DF.
+	for input in "3.841459 1" "124.342 100" "500 200" "1e6 240"; do \
+	  $(BUILD_DIR)/bench/chisq-bench-first-call $$input; \
+	  $(BUILD_DIR)/bench/chisq-bench-first-call $$input 7.5 3; done
 	$(BUILD_DIR)/bench/chisq-bench-decimal
 	# chisq-lines, and beside it the WebAssembly build under node.
 	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines \

@@ -1,6 +1,7 @@
 #include "chisq/integration_limit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "chisq/de_integrate.h"
@@ -13,22 +14,35 @@ namespace chisq {
 namespace {
 
 // From DF 233 on the density overflows above b(DF), below the tail cutoff.
-// Up to this DF the exact mass up to b(DF) clears 0.9995 by more than the
-// quadrature's error, by a hundred times that error at DF 247; from DF 248
-// it falls short of 0.9995 itself, by 2.5e-4. A constant, checked against
-// the exact distribution function by a test.
+// Up to DF 247 the exact mass up to b(DF) clears 0.9995 by more than the
+// quadrature's error, by some ninety times that error at DF 247; from DF 248
+// it falls short of 0.9995 itself, by 2.5e-4. So the range is a constant,
+// checked against the exact distribution function by a test.
+constexpr std::int32_t kFirstOverflowBelowCutoff = 233;
 constexpr std::int32_t kLastMassUpToOverflowPrintingOne = 247;
 
-// The overflow bound depends on the DF alone and takes a bisection of some
-// sixty chains of DF/2 products: worked out once for each DF and then kept.
-// Calculations get here for DF 233 to 343 only.
-double KeptOverflowBound(std::int32_t df) {
-    constexpr std::int32_t kKept = 344;
-    static double kept[kKept];
-    if (df < 1 || df >= kKept) return DensityOverflowBound(df);
-    if (kept[df] == 0) kept[df] = DensityOverflowBound(df);
-    return kept[df];
-}
+// b(DF) for DF 233 to 247 as DensityOverflowBound finds it, by a bisection
+// of some sixty chains of DF/2 products that a test repeats; kept here so
+// that no calculation waits for it.
+constexpr double kOverflowBounds[] = {
+    0x1.d2859874e0d0dp+8,  // DF 233
+    0x1.c653a10db4966p+8,  // DF 234
+    0x1.ba8d07799463bp+8,  // DF 235
+    0x1.af2d5682f3629p+8,  // DF 236
+    0x1.a4304fd6c9d5cp+8,  // DF 237
+    0x1.9991e909b634dp+8,  // DF 238
+    0x1.8f4e48cb0e649p+8,  // DF 239
+    0x1.8561c442d9db7p+8,  // DF 240
+    0x1.7bc8dc97e4e0ap+8,  // DF 241
+    0x1.72803c9b50334p+8,  // DF 242
+    0x1.6984b6972fa06p+8,  // DF 243
+    0x1.60d3423df5ad9p+8,  // DF 244
+    0x1.5868fab892d74p+8,  // DF 245
+    0x1.50431cd154302p+8,  // DF 246
+    0x1.485f0539afb4cp+8,  // DF 247
+};
+static_assert(std::size(kOverflowBounds) ==
+              kLastMassUpToOverflowPrintingOne - kFirstOverflowBelowCutoff + 1);
 
 // The probability as the command prints it (three decimals).
 std::string Printed(double probability) { return rt::FloatToStrFixed(probability, 6, 3, '.'); }
@@ -39,8 +53,11 @@ double IntegrationUpperLimit(double x, std::int32_t df) {
     if (x < 0) return df == 1 ? x : 0.0;
     if (df == 1 && x > 0 && x < kNegligibleOneDegreeChiSquare) return 0.0;
     const double upper = std::min(x, UpperTailCutoff(df));
-    if (df < 3 || DensityIsFinite(df, upper)) return upper;
-    return df <= kLastMassUpToOverflowPrintingOne ? KeptOverflowBound(df) : upper;
+    if (df < kFirstOverflowBelowCutoff || df > kLastMassUpToOverflowPrintingOne ||
+        DensityIsFinite(df, upper)) {
+        return upper;
+    }
+    return kOverflowBounds[df - kFirstOverflowBelowCutoff];
 }
 
 double ProbabilityUpTo(double x, std::int32_t df, double* integrated_to) {
