@@ -391,22 +391,6 @@ DoubleResult ToDouble(ExtendedBits a) {
     return {value};
 }
 
-ExtendedBits FromDouble(double d) {
-    u64 bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    const auto sign = static_cast<std::uint16_t>((bits >> 48) & kExtendedSignBit);
-    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
-    const u64 fraction = bits & ((u64{1} << 52) - 1);
-    if (exponent != 0) {
-        return {(fraction << 11) | kIntegerBit,
-                static_cast<std::uint16_t>(sign | (exponent - 1023 + kExtendedBias))};
-    }
-    if (fraction == 0) return {0, sign};
-    // A subnormal double, fraction 2^-1074, normalised.
-    const int shift = __builtin_clzll(fraction);
-    return {fraction << shift, static_cast<std::uint16_t>(sign | (-1011 - shift + kExtendedBias))};
-}
-
 ExtendedBits FromInt64(std::int64_t n) {
     if (n == 0) return {};
     const auto sign = static_cast<std::uint16_t>(n < 0 ? kExtendedSignBit : 0);

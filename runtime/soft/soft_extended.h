@@ -17,6 +17,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/extended_bits.h"
 
@@ -39,8 +40,24 @@ struct DoubleResult {
 // a value beyond the largest finite double is kOverflow; below the double
 // range it rounds once, to a subnormal or zero.
 DoubleResult ToDouble(ExtendedBits a);
-// Exact; d is finite.
-ExtendedBits FromDouble(double d);
+// Exact; d is finite. Inline, as every double entering a formula passes
+// through it.
+inline ExtendedBits FromDouble(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    const auto sign = static_cast<std::uint16_t>((bits >> 48) & kExtendedSignBit);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent != 0) {
+        return {(fraction << 11) | (std::uint64_t{1} << 63),
+                static_cast<std::uint16_t>(sign | (exponent - 1023 + kExtendedBias))};
+    }
+    if (fraction == 0) return {0, sign};
+    // A subnormal double, fraction 2^-1074, normalised.
+    const int shift = __builtin_clzll(fraction);
+    return {fraction << shift, static_cast<std::uint16_t>(sign | (-1011 - shift + kExtendedBias))};
+}
+
 // Exact.
 ExtendedBits FromInt64(std::int64_t n);
 
