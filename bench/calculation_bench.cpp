@@ -83,11 +83,10 @@ constexpr int kBatch = 8;
 
 // The time shown is the calculation's (CPU time), the CPU column that of a
 // whole batch of everything. "floor" is the floor's time and "x_floor" the
-// calculation's time over it; "x_floor_6" is the calculation's time over the
-// floor with e^t three times per term (RunWithRepeatedExponentials).
+// calculation's time over it.
 void BM_CalculationOverFloor(benchmark::State& state, std::int32_t df) {
     const FloorCase& input = CaseFor(df);
-    double calculation = 0, floor = 0, floor_6 = 0;
+    double calculation = 0, floor = 0;
     std::int64_t runs = 0;
     for (auto _ : state) {
         const double start = CpuSeconds();
@@ -96,14 +95,9 @@ void BM_CalculationOverFloor(benchmark::State& state, std::int32_t df) {
         }
         const double calculated = CpuSeconds();
         for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(input.floor.Run());
-        const double floored = CpuSeconds();
-        for (int i = 0; i < kBatch; ++i) {
-            benchmark::DoNotOptimize(input.floor.RunWithRepeatedExponentials());
-        }
         const double end = CpuSeconds();
         calculation += calculated - start;
-        floor += floored - calculated;
-        floor_6 += end - floored;
+        floor += end - calculated;
         runs += kBatch;
         state.SetIterationTime((calculated - start) / kBatch);
     }
@@ -111,7 +105,6 @@ void BM_CalculationOverFloor(benchmark::State& state, std::int32_t df) {
     state.counters["terms"] = static_cast<double>(input.floor.Terms());
     state.counters["floor"] = floor / static_cast<double>(runs) * 1e9;
     state.counters["x_floor"] = calculation / floor;
-    state.counters["x_floor_6"] = calculation / floor_6;
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 2001; ++i) later.push_back(MicrosecondsOf(argv[1], argv[2]));
     std::nth_element(later.begin(), later.begin() + 1000, later.end());
     const double median = later[1000];
-    std::printf("x %s, DF %s%s: first %.1f us, later %.1f us (median), first/later %.2f\n",
-                argv[1], argv[2], argc == 5 ? " after another calculation" : "", first, median,
+    std::printf("x %s, DF %s%s: first %.1f us, later %.1f us (median), first/later %.2f\n", argv[1],
+                argv[2], argc == 5 ? " after another calculation" : "", first, median,
                 first / median);
     return 0;
 }
