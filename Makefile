@@ -35,6 +35,11 @@ WEB_DIR ?= build-web
 # here would be empty, and emcc refuses to fill it.
 unexport EM_CACHE
 
+# `make bench BENCH_BESIDE=<folder>`, with the folder of another build with
+# its tests (an earlier commit, say), also sets that build's calculation and
+# chisq-lines beside these.
+BENCH_BESIDE ?=
+
 # The calculation benchmark again with the extended format carried by our
 # own integer arithmetic (CHISQ_SOFT_EXTENDED), as on processors without an
 # x87 unit; `make bench` sets its times beside the x87 unit's.
@@ -246,6 +251,11 @@ bench: deps-test
 	for input in "3.841459 1" "124.342 100" "500 200" "1e6 240"; do \
 	  $(BUILD_DIR)/bench/chisq-bench-first-call $$input; \
 	  $(BUILD_DIR)/bench/chisq-bench-first-call $$input 7.5 3; done
+	$(if $(BENCH_BESIDE),python3 bench/compare_paths.py --filter '^BM_Calculation/' \
+	  before=$(BENCH_BESIDE)/bench/chisq-bench now=$(BUILD_DIR)/bench/chisq-bench)
+	$(if $(BENCH_BESIDE),LC_ALL=C.UTF-8 python3 bench/lines_throughput.py \
+	  --tool $(BUILD_DIR)/lines/chisq-lines --folder $(BUILD_DIR)/bench \
+	  --beside $(BENCH_BESIDE)/lines/chisq-lines)
 	$(BUILD_DIR)/bench/chisq-bench-decimal
 	# chisq-lines, and beside it the WebAssembly build under node.
 	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines \
