@@ -15,8 +15,8 @@ namespace {
 
 // From DF 233 on the density overflows above b(DF), below the tail cutoff.
 // Up to DF 247 the exact mass up to b(DF) clears 0.9995 by more than the
-// quadrature's error, by some ninety times that error at DF 247; from DF 248
-// it falls short of 0.9995 itself, by 2.5e-4. So the range is a constant,
+// quadrature's error, by 97 times that error at DF 247; from DF 248 it
+// falls short of 0.9995 itself, by 7.6e-4. So the range is a constant,
 // checked against the exact distribution function by a test.
 constexpr std::int32_t kFirstOverflowBelowCutoff = 233;
 constexpr std::int32_t kLastMassUpToOverflowPrintingOne = 247;
