@@ -98,12 +98,24 @@ TEST(RepeatedProduct, ZerosSubnormalsAndTheLargestDouble) {
         double r, x;
         int count;
     } cases[] = {
-        {0.0, 5.0, 3},           {-0.0, 5.0, 3},           {5.0, 0.0, 2},
-        {5.0, -0.0, 3},          {4.9e-324, 0.5, 1},       {4.9e-324, 3.0, 4},
-        {kSmallestNormal, 0.5, 1}, {kSmallestNormal, 1.5, 1}, {3 * kSmallestNormal, 0.75, 1},
-        {kLargest, 1.0, 1},      {kLargest, -1.0, 2},      {kLargest, 2.0, 1},
-        {2.0, 2.0, 1024},        {2.0, 2.0, 1023},         {-2.0, -2.0, 1023},
-        {1e-300, 1e-10, 3},      {0.5, 1e-310, 2},         {1.0000000000000002, 1e300, 1},
+        {0.0, 5.0, 3},
+        {-0.0, 5.0, 3},
+        {5.0, 0.0, 2},
+        {5.0, -0.0, 3},
+        {4.9e-324, 0.5, 1},
+        {4.9e-324, 3.0, 4},
+        {kSmallestNormal, 0.5, 1},
+        {kSmallestNormal, 1.5, 1},
+        {3 * kSmallestNormal, 0.75, 1},
+        {kLargest, 1.0, 1},
+        {kLargest, -1.0, 2},
+        {kLargest, 2.0, 1},
+        {2.0, 2.0, 1024},
+        {2.0, 2.0, 1023},
+        {-2.0, -2.0, 1023},
+        {1e-300, 1e-10, 3},
+        {0.5, 1e-310, 2},
+        {1.0000000000000002, 1e300, 1},
     };
     for (const auto& c : cases) {
         const std::optional<double> expected = Chain(c.r, c.x, c.count);
