@@ -6,9 +6,15 @@ tool=("$@")  # the tool, or a runner and its arguments with the tool last
 status=0
 
 check() {  # name, expected output, input (via stdin of the tool)
-  local name=$1 expected=$2 actual
-  actual=$("${@:3}")
-  if [ "$actual" != "$expected" ]; then
+  local name=$1 expected=$2 actual code=0
+  # A tool that ends with an error is a failed case, said as such, not the
+  # silent end of the script that `set -e` would make of it.
+  actual=$("${@:3}") || code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "FAIL $name: exit status $code"
+    printf '%s\n' "$actual"
+    status=1
+  elif [ "$actual" != "$expected" ]; then
     echo "FAIL $name"
     diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") || true
     status=1
