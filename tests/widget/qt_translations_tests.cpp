@@ -26,8 +26,8 @@ struct MenuEntry {
 
 // The fields' menu, entry by entry, separators left out.
 const MenuEntry kFieldMenu[] = {
-    {u"&Undo", u"元に戻す(&U)"}, {u"&Redo", u"やり直す(&R)"}, {u"Cu&t", u"切り取り(&T)"},
-    {u"&Copy", u"コピー(&C)"},   {u"&Paste", u"貼り付け(&P)"}, {u"Delete", u"削除"},
+    {u"&Undo", u"元に戻す(&U)"},      {u"&Redo", u"やり直す(&R)"},  {u"Cu&t", u"切り取り(&T)"},
+    {u"&Copy", u"コピー(&C)"},        {u"&Paste", u"貼り付け(&P)"}, {u"Delete", u"削除"},
     {u"Select All", u"すべてを選択"},
 };
 
