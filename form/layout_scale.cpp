@@ -39,9 +39,8 @@ int ScaleToScreen(int value, int dpi, int text_height) {
     const int screen_dpi = ScreenDpi(dpi);
     const int designed_height = TextHeightAt(screen_dpi);
     const int height = text_height > 0 ? text_height : designed_height;
-    return static_cast<int>(
-        DivideRounded(static_cast<long long>(value) * screen_dpi * height,
-                      static_cast<long long>(kDesignedDpi) * designed_height));
+    return static_cast<int>(DivideRounded(static_cast<long long>(value) * screen_dpi * height,
+                                          static_cast<long long>(kDesignedDpi) * designed_height));
 }
 
 Rect ScaleToScreen(const Rect& designed, int dpi, int text_height) {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScaleToScreenTest, testing::Values(
 // clang-format on
 
 TEST(TextHeightAt, DesignedHeightAtEachScale) {
-    const std::pair<int, int> heights[] = {{96, 12}, {120, 15}, {144, 18}, {168, 21},
+    const std::pair<int, int> heights[] = {{96, 12},  {120, 15}, {144, 18}, {168, 21},
                                            {192, 24}, {110, 14}, {100, 13}, {0, 12}};
     for (const auto& [dpi, height] : heights) EXPECT_EQ(form::TextHeightAt(dpi), height) << dpi;
 }
@@ -66,16 +66,14 @@ TEST(ScaleToScreen, EveryDesignedControlKeepsItsPlaceAtTheDesignedScale) {
         EXPECT_EQ(form::ScaleToScreen(control.designed, 96, 12), control.designed);
     }
     EXPECT_EQ(form::ScaleToScreen(form::kFormDesigned, 96, 12), form::kFormDesigned);
-    EXPECT_EQ(form::ScaleToScreen(form::kFormDesigned, 192, 24),
-              (form::Rect{384, 228, 1392, 960}));
+    EXPECT_EQ(form::ScaleToScreen(form::kFormDesigned, 192, 24), (form::Rect{384, 228, 1392, 960}));
 }
 
 TEST(ScaleToTextHeight, AgainstTwelve) {
     EXPECT_EQ(form::ScaleToTextHeight(75, 18), 113);
     EXPECT_EQ(form::ScaleToTextHeight(121, 10), 101);
     EXPECT_EQ(form::ScaleToTextHeight(449, 0), 449);
-    EXPECT_EQ(form::ScaleToTextHeight(form::kEdit1.designed, 18),
-              (form::Rect{312, 84, 182, 30}));
+    EXPECT_EQ(form::ScaleToTextHeight(form::kEdit1.designed, 18), (form::Rect{312, 84, 182, 30}));
 }
 
 struct PlacementCase {
