@@ -60,6 +60,9 @@
     var end = memo1.value.length;
     memo1.setSelectionRange(end, end);
     memo1.scrollTop = memo1.scrollHeight;
+    // On a screen lower than the window, the page scrolled or panned so
+    // that the log's end is off screen: the least scroll that shows it.
+    memo1.scrollIntoView({ block: "nearest", inline: "nearest" });
     var spoken = document.createElement("div");
     spoken.textContent = line;
     announcer.replaceChildren(spoken);
