@@ -25,8 +25,7 @@ int SystemDpi() {
 }
 
 int DpiOf(HWND window) {
-    static const auto get_dpi_for_window =
-        User32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    static const auto get_dpi_for_window = User32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
     if (get_dpi_for_window != nullptr) {
         if (const UINT dpi = get_dpi_for_window(window); dpi != 0) return static_cast<int>(dpi);
     }

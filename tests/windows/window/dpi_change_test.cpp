@@ -123,7 +123,8 @@ int wmain() {
     Check(!Scrolls(), "scroll bars back at 96 dpi");
 
     window::DestroyForm1();
-    for (const std::string& failure : g_failures) std::printf("FAILED dpi_change: %s\n", failure.c_str());
+    for (const std::string& failure : g_failures)
+        std::printf("FAILED dpi_change: %s\n", failure.c_str());
     if (g_failures.empty()) std::printf("passed: dpi_change\n");
     std::fflush(stdout);
     return g_failures.empty() ? 0 : 1;

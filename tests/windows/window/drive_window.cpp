@@ -334,6 +334,43 @@ BoxContents ReadBox(HWND box) {
     return contents;
 }
 
+// A copy of a part of the screen, `shown`, beside a canvas of the same
+// size, `drawn`, on which a check draws what that part should show.
+class ScreenBeside {
+public:
+    ScreenBeside(POINT corner, int width, int height) : width(width), height(height) {
+        screen_ = GetDC(nullptr);
+        shown = CreateCompatibleDC(screen_);
+        drawn = CreateCompatibleDC(screen_);
+        shown_bitmap_ = CreateCompatibleBitmap(screen_, width, height);
+        drawn_bitmap_ = CreateCompatibleBitmap(screen_, width, height);
+        SelectObject(shown, shown_bitmap_);
+        SelectObject(drawn, drawn_bitmap_);
+        BitBlt(shown, 0, 0, width, height, screen_, corner.x, corner.y, SRCCOPY);
+    }
+    ~ScreenBeside() {
+        DeleteDC(shown);
+        DeleteDC(drawn);
+        DeleteObject(shown_bitmap_);
+        DeleteObject(drawn_bitmap_);
+        ReleaseDC(nullptr, screen_);
+    }
+    ScreenBeside(const ScreenBeside&) = delete;
+    ScreenBeside& operator=(const ScreenBeside&) = delete;
+
+    void FillDrawn(HBRUSH brush) const {
+        const RECT all = {0, 0, width, height};
+        FillRect(drawn, &all, brush);
+    }
+
+    const int width, height;
+    HDC shown = nullptr, drawn = nullptr;
+
+private:
+    HDC screen_ = nullptr;
+    HBITMAP shown_bitmap_ = nullptr, drawn_bitmap_ = nullptr;
+};
+
 // Whether `control` shows `icon` on screen. Icon handles are not shared
 // between processes under Wine, so the pixels are compared with the icon
 // drawn here on the control's background (its corner pixel).
@@ -341,23 +378,17 @@ bool ShowsIcon(HWND control, HICON icon) {
     const int width = GetSystemMetrics(SM_CXICON), height = GetSystemMetrics(SM_CYICON);
     RECT rect;
     GetWindowRect(control, &rect);
-    HDC screen = GetDC(nullptr);
-    HDC shown = CreateCompatibleDC(screen), drawn = CreateCompatibleDC(screen);
-    HBITMAP shown_bitmap = CreateCompatibleBitmap(screen, width, height);
-    HBITMAP drawn_bitmap = CreateCompatibleBitmap(screen, width, height);
-    SelectObject(shown, shown_bitmap);
-    SelectObject(drawn, drawn_bitmap);
-    BitBlt(shown, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    const COLORREF background = GetPixel(shown, 0, 0);
+    const ScreenBeside pixels({rect.left, rect.top}, width, height);
+    const COLORREF background = GetPixel(pixels.shown, 0, 0);
     HBRUSH brush = CreateSolidBrush(background);
-    const RECT all = {0, 0, width, height};
-    FillRect(drawn, &all, brush);
+    pixels.FillDrawn(brush);
     DeleteObject(brush);
-    DrawIconEx(drawn, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    DrawIconEx(pixels.drawn, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
     int differing = 0, inked = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const COLORREF pixel = GetPixel(shown, x, y), expected = GetPixel(drawn, x, y);
+            const COLORREF pixel = GetPixel(pixels.shown, x, y);
+            const COLORREF expected = GetPixel(pixels.drawn, x, y);
             const auto channel = [](COLORREF c, int shift) { return int((c >> shift) & 0xFF); };
             for (int shift : {0, 8, 16}) {
                 if (std::abs(channel(pixel, shift) - channel(expected, shift)) > 2) {
@@ -368,11 +399,6 @@ bool ShowsIcon(HWND control, HICON icon) {
             inked += expected != background;
         }
     }
-    DeleteDC(shown);
-    DeleteDC(drawn);
-    DeleteObject(shown_bitmap);
-    DeleteObject(drawn_bitmap);
-    ReleaseDC(nullptr, screen);
     return differing == 0 && inked > 0;
 }
 
@@ -1069,34 +1095,22 @@ bool DrawnSharp(HWND label, HFONT font) {
     const std::wstring caption = TextOf(label);
     RECT rect;
     GetWindowRect(label, &rect);
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC shown = CreateCompatibleDC(screen), drawn = CreateCompatibleDC(screen);
-    HBITMAP shown_bitmap = CreateCompatibleBitmap(screen, width, height);
-    HBITMAP drawn_bitmap = CreateCompatibleBitmap(screen, width, height);
-    SelectObject(shown, shown_bitmap);
-    SelectObject(drawn, drawn_bitmap);
-    BitBlt(shown, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    const RECT all = {0, 0, width, height};
-    FillRect(drawn, &all, GetSysColorBrush(COLOR_BTNFACE));
-    SelectObject(drawn, font);
-    SetBkMode(drawn, TRANSPARENT);
-    SetTextColor(drawn, GetSysColor(COLOR_WINDOWTEXT));
-    RECT text_rect = all;
-    DrawTextW(drawn, caption.c_str(), -1, &text_rect, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+    const ScreenBeside pixels({rect.left, rect.top}, rect.right - rect.left,
+                              rect.bottom - rect.top);
+    pixels.FillDrawn(GetSysColorBrush(COLOR_BTNFACE));
+    SelectObject(pixels.drawn, font);
+    SetBkMode(pixels.drawn, TRANSPARENT);
+    SetTextColor(pixels.drawn, GetSysColor(COLOR_WINDOWTEXT));
+    RECT text_rect = {0, 0, pixels.width, pixels.height};
+    DrawTextW(pixels.drawn, caption.c_str(), -1, &text_rect, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
     int differing = 0, inked = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const COLORREF expected = GetPixel(drawn, x, y);
-            differing += GetPixel(shown, x, y) != expected;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const COLORREF expected = GetPixel(pixels.drawn, x, y);
+            differing += GetPixel(pixels.shown, x, y) != expected;
             inked += expected != GetSysColor(COLOR_BTNFACE);
         }
     }
-    DeleteDC(shown);
-    DeleteDC(drawn);
-    DeleteObject(shown_bitmap);
-    DeleteObject(drawn_bitmap);
-    ReleaseDC(nullptr, screen);
     return differing == 0 && inked > 0;
 }
 
