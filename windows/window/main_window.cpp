@@ -134,7 +134,8 @@ void LayOut(HWND form_window, int dpi) {
     if (g_font != nullptr) DeleteObject(g_font);
     g_font = font;
     window::SetScrolledExtent(form_window, extent);
-    InvalidateRect(form_window, nullptr, TRUE);
+    // The window clips its children: they are redrawn in their new font too.
+    RedrawWindow(form_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // The window's designed place and outer size on a screen of `dpi`, inside
