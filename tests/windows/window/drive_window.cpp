@@ -1140,8 +1140,10 @@ void CheckLabels(Calculator& calc, const wchar_t* face, int dpi) {
                   "x" + std::to_string(caption.cy) + " in the expected face, its field at " +
                   std::to_string(field.left));
     }
-    Check(DrawnSharp(calc.label1, font),
-          "at " + std::to_string(dpi) + " dpi the label is not drawn as the font draws it");
+    // The window may not have painted itself yet.
+    WaitUntil<bool>(
+        "the label at " + std::to_string(dpi) + " dpi drawn as the font draws it at that size",
+        [&] { return DrawnSharp(calc.label1, font); }, 5s);
     DeleteObject(font);
 }
 
