@@ -18,8 +18,8 @@ import subprocess
 import sys
 import tempfile
 
-from drive_window import Desktop, Failure, check, report_failure, wait_until
-from read_accessibility import descendants, find_window, pump_events, start_buses, the_node
+from drive_window import Failure, check, wait_until
+from read_accessibility import descendants, find_window, on_accessibility_bus, pump_events, the_node
 
 # The field's menu as a screen reader reads it (mnemonics dropped, shortcuts
 # after a tab left out), separators left out.
@@ -86,14 +86,12 @@ def main():
         if not os.path.isdir(os.path.join(locales, "ja_JP.UTF-8")):
             print("FAIL could not build the ja_JP.UTF-8 locale (package locales)")
             return 1
-        try:
-            with Desktop(workdir) as desktop:
-                start_buses(desktop)
-                import pyatspi  # only now: it reads the bus address from the environment
-                for locale in MENUS:
-                    read_menu(pyatspi, desktop, os.path.abspath(args.program), locale, locales)
-        except Failure as failure:
-            report_failure(failure, workdir, "at-spi-bus-launcher.log")
+        def read_menus(desktop):
+            import pyatspi  # only now: it reads the bus address from the environment
+            for locale in MENUS:
+                read_menu(pyatspi, desktop, os.path.abspath(args.program), locale, locales)
+
+        if not on_accessibility_bus(workdir, read_menus):
             return 1
     print("passed: menu language")
     return 0
