@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "lines/question.h"
+
 namespace lines {
 
 struct CommandLine {
@@ -14,6 +16,8 @@ struct CommandLine {
     std::vector<std::string> files;
     // --exact: each result line followed by the stored probability's bits.
     bool exact = false;
+    // --upper, --lower or --critical; at most one of them may be given.
+    Question question = Question::kResultLine;
     // For kUsageError: what was wrong, e.g. "unrecognized option '--x'".
     std::string error;
 };
