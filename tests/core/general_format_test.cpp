@@ -27,24 +27,23 @@ TEST_P(ShortestTextTable, ReadsBackInTheShapeOfPercentG) {
 // nearer than the one above.
 INSTANTIATE_TEST_SUITE_P(
     Table, ShortestTextTable,
-    testing::Values(ShortestCase{0.04974599072150302, "0.04974599072150302"},
-                    ShortestCase{2.539628589470865e-10, "2.539628589470865e-10"},
-                    ShortestCase{3.841458820694126, "3.841458820694126"},
-                    ShortestCase{0.0, "0"}, ShortestCase{-0.0, "-0"}, ShortestCase{1.0, "1"},
-                    ShortestCase{0.1, "0.1"}, ShortestCase{0.0001, "0.0001"},
-                    ShortestCase{0.00001, "1e-05"}, ShortestCase{-2.5, "-2.5"},
-                    ShortestCase{100.0, "100"}, ShortestCase{1e16, "10000000000000000"},
-                    ShortestCase{1.2345678901234567e16, "12345678901234568"},
-                    ShortestCase{1e17, "1e+17"}, ShortestCase{1e100, "1e+100"},
-                    ShortestCase{1e23, "1e+23"}, ShortestCase{9007199254740993.0, "9007199254740992"},
-                    ShortestCase{5e-324, "5e-324"},
-                    ShortestCase{2.2250738585072014e-308, "2.2250738585072014e-308"},
-                    ShortestCase{2.225073858507201e-308, "2.225073858507201e-308"},
-                    ShortestCase{1.7976931348623157e308, "1.7976931348623157e+308"},
-                    ShortestCase{8.98846567431158e307, "8.98846567431158e+307"},  // 2^1023
-                    ShortestCase{9.5367431640625e-07, "9.5367431640625e-07"},     // 2^-20
-                    ShortestCase{std::numeric_limits<double>::infinity(), "inf"},
-                    ShortestCase{-std::numeric_limits<double>::infinity(), "-inf"}));
+    testing::Values(
+        ShortestCase{0.04974599072150302, "0.04974599072150302"},
+        ShortestCase{2.539628589470865e-10, "2.539628589470865e-10"},
+        ShortestCase{3.841458820694126, "3.841458820694126"}, ShortestCase{0.0, "0"},
+        ShortestCase{-0.0, "-0"}, ShortestCase{1.0, "1"}, ShortestCase{0.1, "0.1"},
+        ShortestCase{0.0001, "0.0001"}, ShortestCase{0.00001, "1e-05"}, ShortestCase{-2.5, "-2.5"},
+        ShortestCase{100.0, "100"}, ShortestCase{1e16, "10000000000000000"},
+        ShortestCase{1.2345678901234567e16, "12345678901234568"}, ShortestCase{1e17, "1e+17"},
+        ShortestCase{1e100, "1e+100"}, ShortestCase{1e23, "1e+23"},
+        ShortestCase{9007199254740993.0, "9007199254740992"}, ShortestCase{5e-324, "5e-324"},
+        ShortestCase{2.2250738585072014e-308, "2.2250738585072014e-308"},
+        ShortestCase{2.225073858507201e-308, "2.225073858507201e-308"},
+        ShortestCase{1.7976931348623157e308, "1.7976931348623157e+308"},
+        ShortestCase{8.98846567431158e307, "8.98846567431158e+307"},  // 2^1023
+        ShortestCase{9.5367431640625e-07, "9.5367431640625e-07"},     // 2^-20
+        ShortestCase{std::numeric_limits<double>::infinity(), "inf"},
+        ShortestCase{-std::numeric_limits<double>::infinity(), "-inf"}));
 
 TEST(ShortestText, WritesTheGivenSeparator) {
     EXPECT_EQ(rt::ShortestText(0.04974599072150302, ','), "0,04974599072150302");

@@ -15,8 +15,8 @@ namespace {
 // form 0.DIGITS x 10^exponent.
 rt::DecimalDigits LibraryDigits(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     std::string digits;
