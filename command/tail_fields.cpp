@@ -12,8 +12,8 @@
 namespace command {
 namespace {
 
-rt::EConvertError OutOfRange(std::string_view text, std::string_view range) {
-    return rt::EConvertError("'" + std::string(text) + "' is out of range " + std::string(range));
+rt::ERangeError OutOfRange(std::string_view text, std::string_view range) {
+    return rt::ERangeError("'" + std::string(text) + "' is out of range " + std::string(range));
 }
 
 }  // namespace
@@ -46,9 +46,9 @@ double AlphaOfText(std::string_view text, char separator) {
     }
     const double rounded = rt::ToDouble(alpha);
     if (rounded == 0.0) {
-        throw rt::EConvertError("'" + std::string(text) + "' is below the smallest alpha (" +
-                                rt::ShortestText(std::numeric_limits<double>::denorm_min(), '.') +
-                                ")");
+        throw rt::ERangeError("'" + std::string(text) + "' is below the smallest alpha (" +
+                              rt::ShortestText(std::numeric_limits<double>::denorm_min(), '.') +
+                              ")");
     }
     return rounded;
 }

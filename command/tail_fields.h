@@ -16,12 +16,13 @@ namespace command {
 double ChiSquareOfText(std::string_view text, char separator);
 
 // Degrees of freedom above 0 and up to dist::kMaxDegreesOfFreedom. Raises
-// rt::EConvertError for a text that is not a number or one out of that range.
+// rt::EConvertError for a text that is not a number, rt::ERangeError (one of
+// them) for one out of that range.
 double DegreesOfFreedomOfText(std::string_view text, char separator);
 
 // A probability in (0, 1], for the critical value. Raises rt::EConvertError
-// for a text that is not a number, one out of that range, or one so small
-// that it rounds to 0 as a double.
+// for a text that is not a number, rt::ERangeError for one out of that range
+// or one so small that it rounds to 0 as a double.
 double AlphaOfText(std::string_view text, char separator);
 
 }  // namespace command
