@@ -26,9 +26,9 @@ struct PageTails {
         kError,  // both read as numbers, the degrees of freedom out of range
     };
     Kind kind = Kind::kHidden;
-    TailValue p_value;                             // kValues
-    CriticalValue critical_05, critical_01;        // kValues
-    std::u16string message;                        // kError: the line tool's error text
+    TailValue p_value;                       // kValues
+    CriticalValue critical_05, critical_01;  // kValues
+    std::u16string message;                  // kError: the line tool's error text
 };
 
 // With the decimal separator the page uses (UseDecimalSeparator), for
