@@ -207,6 +207,8 @@ CASES += [Case('file name %r quoted' % name, [name], status=1,
 # that reads back as the correctly rounded double (worked out with mpmath at
 # 80 digits), or the error; the last row of each option shows that the line
 # after an error is answered.
+DF_RANGE = b"' is out of range for degrees of freedom (0 < DF <= 10000000)"
+ALPHA_RANGE = b"' is out of range for alpha (0 < ALPHA <= 1)"
 TAIL_ROWS = {
     '--upper': [
         (b'3.85 1', b'0.04974599072150302'),
@@ -228,12 +230,10 @@ TAIL_ROWS = {
         (b'x 1', b"error: 'x' is not a valid floating point value."),
         (b'3.84 x', b"error: 'x' is not a valid floating point value."),
         (b'x 0', b"error: 'x' is not a valid floating point value."),  # CHI first
-        (b'3.84 0', b"error: '0' is out of range for degrees of freedom (0 < DF <= 10000000)"),
-        (b'3.84 -2', b"error: '-2' is out of range for degrees of freedom (0 < DF <= 10000000)"),
-        (b'3.84 10000001',
-         b"error: '10000001' is out of range for degrees of freedom (0 < DF <= 10000000)"),
-        (b'3.84 1e-400',
-         b"error: '1e-400' is out of range for degrees of freedom (0 < DF <= 10000000)"),
+        (b'3.84 0', b"error: '0" + DF_RANGE),
+        (b'3.84 -2', b"error: '-2" + DF_RANGE),
+        (b'3.84 10000001', b"error: '10000001" + DF_RANGE),
+        (b'3.84 1e-400', b"error: '1e-400" + DF_RANGE),
         (b'3.85 1', b'0.04974599072150302'),
     ],
     '--lower': [
@@ -243,7 +243,7 @@ TAIL_ROWS = {
         (b'1e-300 1', b'7.978845608028654e-151'),
         (b'-1 3', b'0'),
         (b'1e400 2', b'1'),
-        (b'3.84 1e8', b"error: '1e8' is out of range for degrees of freedom (0 < DF <= 10000000)"),
+        (b'3.84 1e8', b"error: '1e8" + DF_RANGE),
         (b'3.85 1', b'0.950254009278497'),
     ],
     '--critical': [
@@ -254,11 +254,11 @@ TAIL_ROWS = {
         (b'0.5 0.5', b'0.08734760470574682'),
         (b'1e-300 1', b'1373.8726312223941'),
         (b'1 5', b'0'),
-        (b'0 1', b"error: '0' is out of range for alpha (0 < ALPHA <= 1)"),
-        (b'1.5 1', b"error: '1.5' is out of range for alpha (0 < ALPHA <= 1)"),
-        (b'-0.05 1', b"error: '-0.05' is out of range for alpha (0 < ALPHA <= 1)"),
+        (b'0 1', b"error: '0" + ALPHA_RANGE),
+        (b'1.5 1', b"error: '1.5" + ALPHA_RANGE),
+        (b'-0.05 1', b"error: '-0.05" + ALPHA_RANGE),
         (b'1e-400 1', b"error: '1e-400' is below the smallest alpha (5e-324)"),
-        (b'0.05 0', b"error: '0' is out of range for degrees of freedom (0 < DF <= 10000000)"),
+        (b'0.05 0', b"error: '0" + DF_RANGE),
         (b'five 1', b"error: 'five' is not a valid floating point value."),
         (b'0.05 1', b'3.841458820694126'),
     ],
