@@ -1,0 +1,88 @@
+// Stirling's series: ln Gamma(a) = (a - 1/2) ln a - a + ln(2 pi)/2 + S(a),
+//   S(a) = sum over k >= 1 of B_2k / (2k (2k - 1) a^(2k - 1)),
+// whose terms first fall and then grow; its remainder after K terms is below
+// the first term left out. At a >= 16 ten terms leave under 2^-75 (the
+// eleventh, B_22 / (22 * 21 * 16^21), is 2^-80.9); at a >= 40, fifteen terms
+// leave under 2^-144. Below those, ln Gamma(a) = ln Gamma(a + n) -
+// ln(a (a + 1) ... (a + n - 1)), the product rounded n times.
+#include "runtime/log_gamma.h"
+
+#include <cstdint>
+
+#include "runtime/extended_log.h"
+#include "runtime/extended_pair_constants.h"
+
+namespace rt {
+namespace {
+
+constexpr int kTerms = 15;
+
+// B_2k / (2k (2k - 1)) as numerator / denominator, both exact in double.
+constexpr double kNumerator[kTerms] = {1,       -1,      1,          -1,          1,
+                                       -691,    1,       -3617,      43867,       -174611,
+                                       77683,   -236364091, 657931, -3392780147, 1723168255201};
+constexpr double kDenominator[kTerms] = {12,      360,    1260,   1680,    1188,
+                                         360360,  156,    122400, 244188,  125400,
+                                         5796,    1506960, 300,   93960,   2492028};
+
+template <typename Real>
+struct StirlingCoefficients {
+    Real c[kTerms];
+    StirlingCoefficients() {
+        for (int k = 0; k < kTerms; ++k) c[k] = Real(kNumerator[k]) / Real(kDenominator[k]);
+    }
+};
+
+// S(a) from its first `terms` terms, by Horner's rule in 1/a^2.
+template <typename Real>
+Real StirlingSum(Real a, int terms) {
+    static const StirlingCoefficients<Real> kCoefficients;
+    const Real inverse = Real(1.0) / a;
+    const Real inverse_square = inverse * inverse;
+    Real sum = kCoefficients.c[terms - 1];
+    for (int k = terms - 2; k >= 0; --k) sum = kCoefficients.c[k] + inverse_square * sum;
+    return sum * inverse;
+}
+
+template <typename Real>
+Real StirlingMain(Real a, Real half_ln_2pi) {
+    return (a - Real(0.5)) * Log(a) - a + half_ln_2pi;
+}
+
+// ln Gamma(a) for a > 0 with Stirling's series from `from` up.
+template <typename Real>
+Real LogGammaFrom(Real a, double from, int terms, Real half_ln_2pi) {
+    if (a >= Real(from)) return StirlingMain(a, half_ln_2pi) + StirlingSum(a, terms);
+    Real product = a;
+    Real shifted = a + Real(1.0);
+    while (shifted < Real(from)) {
+        product = product * shifted;
+        shifted = shifted + Real(1.0);
+    }
+    return StirlingMain(shifted, half_ln_2pi) + StirlingSum(shifted, terms) - Log(product);
+}
+
+constexpr double kExtendedFrom = 16;
+constexpr int kExtendedTerms = 10;
+constexpr double kPairFrom = 40;
+
+}  // namespace
+
+Extended StirlingRemainder(Extended a) { return StirlingSum(a, kExtendedTerms); }
+
+Extended LogGamma(Extended a) {
+    if (!(a > Extended(0.0))) RaiseInvalidOp();
+    return LogGammaFrom(a, kExtendedFrom, kExtendedTerms, ToExtended(pair_constants::kHalfLn2Pi));
+}
+
+ExtendedPair StirlingRemainder(ExtendedPair a) {
+    if (a >= ExtendedPair(kPairFrom)) return StirlingSum(a, kTerms);
+    return LogGamma(a) - StirlingMain(a, pair_constants::kHalfLn2Pi);
+}
+
+ExtendedPair LogGamma(ExtendedPair a) {
+    if (!(a > ExtendedPair(0.0))) RaiseInvalidOp();
+    return LogGammaFrom(a, kPairFrom, kTerms, pair_constants::kHalfLn2Pi);
+}
+
+}  // namespace rt
