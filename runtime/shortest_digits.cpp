@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/big_unsigned.h"
 #include "runtime/double_bits.h"
@@ -12,12 +14,10 @@ namespace {
 
 constexpr int kMaxDigits = 17;  // enough for every double
 
-BigUnsigned BigOf(std::uint64_t value) { return BigUnsigned::FromDecimal(std::to_string(value)); }
-
 // decimal * 10^k against binary * 2^f, exactly.
 std::strong_ordering CompareScaled(std::uint64_t decimal, int k, std::uint64_t binary, int f) {
-    BigUnsigned left = BigOf(decimal);
-    BigUnsigned right = BigOf(binary);
+    BigUnsigned left = BigUnsigned::FromUint64(decimal);
+    BigUnsigned right = BigUnsigned::FromUint64(binary);
     if (k >= 0) {
         left.MultiplyByPowerOfFive(static_cast<std::uint64_t>(k));
         left.ShiftLeft(static_cast<std::uint64_t>(k));
@@ -73,23 +73,41 @@ DecimalDigits WithoutTrailingZeros(std::uint64_t decimal, int k) {
     return {std::move(digits), exponent};
 }
 
+// A decimal of `count` digits that reads back as the double, if there is
+// one: the nearest to it, or where the interval is narrower below, the
+// nearest may fall below it while the next number up of as many digits lies
+// inside. (At 17 digits the nearest always lies inside.)
+std::optional<DecimalDigits> ReadingBack(std::uint64_t bits, const RoundingInterval& interval,
+                                         int count) {
+    const DecimalDigits nearest = LeadingDecimalDigits(DoubleOfBits(bits), count);
+    const std::uint64_t decimal = std::stoull(nearest.digits);
+    const int k = nearest.exponent - count;
+    if (interval.Holds(decimal, k)) return WithoutTrailingZeros(decimal, k);
+    if (interval.Holds(decimal + 1, k)) return WithoutTrailingZeros(decimal + 1, k);
+    return std::nullopt;
+}
+
 }  // namespace
 
 DecimalDigits ShortestDecimalDigits(double value) {
     const std::uint64_t bits = BitsOfDouble(value) & ~(std::uint64_t{1} << 63);
     if (bits == 0) return {"0", 1};
     const RoundingInterval interval = IntervalOf(bits);
-    for (int count = 1;; ++count) {
-        const DecimalDigits nearest = LeadingDecimalDigits(DoubleOfBits(bits), count);
-        const std::uint64_t decimal = std::stoull(nearest.digits);
-        const int k = nearest.exponent - count;
-        if (interval.Holds(decimal, k)) return WithoutTrailingZeros(decimal, k);
-        // Where the interval is narrower below, the nearest digits may fall
-        // below it while the next number up of as many digits lies inside.
-        // (At 17 digits the nearest always lies inside.)
-        if (interval.Holds(decimal + 1, k)) return WithoutTrailingZeros(decimal + 1, k);
-        if (count == kMaxDigits) return WithoutTrailingZeros(decimal, k);
+    // If some decimal of n digits reads back, so does one of n + 1 (the same
+    // with a 0 after it), so the fewest digits are found by bisection.
+    int fewest = 1;
+    int enough = kMaxDigits;
+    DecimalDigits found = *ReadingBack(bits, interval, kMaxDigits);
+    while (fewest < enough) {
+        const int count = (fewest + enough) / 2;
+        if (auto digits = ReadingBack(bits, interval, count)) {
+            found = std::move(*digits);
+            enough = count;
+        } else {
+            fewest = count + 1;
+        }
     }
+    return found;
 }
 
 }  // namespace rt
