@@ -1,13 +1,12 @@
 // The "%g" shapes of the line tool's and the page's numbers: the shortest
 // digits that read back, and a count of significant digits.
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
-#include "runtime/double_bits.h"
 #include "runtime/general_format.h"
 #include "runtime/shortest_digits.h"
+#include "shortest_digits_sample.h"
 
 namespace {
 
@@ -51,20 +50,9 @@ TEST(ShortestText, WritesTheGivenSeparator) {
     EXPECT_EQ(rt::ShortestText(7.0, ','), "7");
 }
 
-// Every double of a sweep of bit patterns reads back from its digits, and
-// one digit fewer, rounded either way, reads back as another double: checked
-// with the shortest digits of the neighbours, which must differ.
-TEST(ShortestDecimalDigits, NeighboursHaveOtherDigits) {
-    std::uint64_t state = 0x9E3779B97F4A7C15u;
-    for (int i = 0; i < 3000; ++i) {
-        state = state * 6364136223846793005u + 1442695040888963407u;
-        const std::uint64_t bits = state & 0x7FEFFFFFFFFFFFFFu;
-        const rt::DecimalDigits here = rt::ShortestDecimalDigits(rt::DoubleOfBits(bits));
-        const rt::DecimalDigits above = rt::ShortestDecimalDigits(rt::DoubleOfBits(bits + 1));
-        EXPECT_FALSE(here.digits == above.digits && here.exponent == above.exponent) << bits;
-        EXPECT_NE(here.digits.back(), '0') << bits;
-        EXPECT_LE(here.digits.size(), 17u) << bits;
-    }
+// The sample's digits are those the host's C++ library gives.
+TEST(ShortestDecimalDigits, SampleAsTheHostLibraryGivesIt) {
+    EXPECT_EQ(shortest_sample::Digest(rt::ShortestDecimalDigits), shortest_sample::kLibraryDigest);
 }
 
 struct SignificantCase {

@@ -8,6 +8,7 @@
 
 #include "runtime/double_bits.h"
 #include "runtime/shortest_digits.h"
+#include "shortest_digits_sample.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ TEST(ShortestDecimalDigitsAgainstToChars, RandomBitPatterns) {
         state = state * 6364136223846793005u + 1442695040888963407u;
         ExpectLikeTheLibrary((state >> 1) % 0x7FF0000000000000u + 1);
     }
+}
+
+// The number the other builds are held to.
+TEST(ShortestDecimalDigitsAgainstToChars, SampleDigest) {
+    EXPECT_EQ(shortest_sample::Digest(LibraryDigits), shortest_sample::kLibraryDigest);
 }
 
 // Each power of two, where the double below is nearer than the one above,
