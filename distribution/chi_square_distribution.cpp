@@ -31,8 +31,7 @@ double Tail(double x, double nu, bool upper) {
     if (RoundIfCertain(fast.value, fast.units * Precision<Extended>::Unit(), result)) {
         return result;
     }
-    const Bounded<ExtendedPair> precise =
-        IncompleteGamma(ExtendedPair(a), ExtendedPair(z), upper);
+    const Bounded<ExtendedPair> precise = IncompleteGamma(ExtendedPair(a), ExtendedPair(z), upper);
     if (RoundIfCertain(precise.value, precise.units * Precision<ExtendedPair>::Unit(), result)) {
         return result;
     }

@@ -43,9 +43,7 @@ struct Precision<ExtendedPair> {
     static Extended Approximate(ExtendedPair x) { return ToExtended(x); }
     // ln(1 + x) - x with an absolute error of 2^-115 (1 + |ln(1 + x)|): the
     // callers multiply it by a <= 5 * 10^6 < 2^23 and need it absolutely.
-    static ExtendedPair Log1pMinusX(ExtendedPair x) {
-        return Log(ExtendedPair(1.0) + x) - x;
-    }
+    static ExtendedPair Log1pMinusX(ExtendedPair x) { return Log(ExtendedPair(1.0) + x) - x; }
     static ExtendedPair InverseTwoPi() { return rt::pair_constants::kInverse2Pi; }
 };
 
@@ -89,9 +87,8 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
     // ln Gamma's bound, 2^-62 (|ln Gamma| + 4 |ln a| + 64), is 4 units of
     // that; the power and the sums add 2 units of each term.
     const Extended log_a = Magnitude(Log(shape));
-    const Extended units =
-        Extended(8.0) * (Magnitude(power) + Magnitude(z) + Magnitude(log_gamma) +
-                         Extended(4.0) * log_a + Extended(64.0));
+    const Extended units = Extended(8.0) * (Magnitude(power) + Magnitude(z) + Magnitude(log_gamma) +
+                                            Extended(4.0) * log_a + Extended(64.0));
     return {power - z - log_gamma, units};
 }
 
@@ -164,9 +161,75 @@ Bounded<Real> Complement(const Bounded<Real>& t) {
     return {complement, t.units * ratio * Extended(1.01) + Extended(2.0)};
 }
 
+// e^y - 1 with full relative accuracy: Taylor's series below 1/2, each
+// term from the last with 2 roundings; beyond, e^y - 1 cancels by less
+// than 2.6 times.
+template <typename Real>
+Bounded<Real> Expm1(Real y) {
+    const Extended unit = Precision<Real>::Unit();
+    if (Magnitude(y) >= Extended(0.5)) return {Exp(y) - Real(1.0), Extended(4.0)};
+    Real sum = y;
+    Real term = y;
+    Extended count(1.0);
+    for (Real n = Real(2.0);; n = n + Real(1.0)) {
+        term = term * y / n;
+        sum = sum + term;
+        count = count + Extended(1.0);
+        if (Magnitude(term) < Magnitude(sum) * unit) break;
+    }
+    return {sum, Extended(3.0) * count};
+}
+
+// The shapes below which Q(a, z) for z < a + 1 is not 1 - P, which would
+// cancel all but the last 10 bits: Q is 1 - a^z/Gamma(1 + a) + the rest of
+// P's series,
+//   Q = -(e^y - 1) + e^y J,  y = a ln z - ln Gamma(1 + a),
+//   J = a * sum over n >= 1 of (-1)^(n+1) z^n / (n! (a + n)),
+// the two parts of the same sign but where z is near 0.56 (then the first
+// is small), and J an alternating series whose terms fall from z <= 1.001.
+inline Extended SmallShape() { return Extended::FromBits({0x8000000000000000, 16383 - 10}); }
+
+template <typename Real>
+Bounded<Real> UpperAtSmallShape(Real a, Real z) {
+    const Extended unit = Precision<Real>::Unit();
+    const Real log_gamma = rt::LogGammaOnePlus(a);
+    const Real power = a * Log(z);
+    const Real y = power - log_gamma;
+    if (!(Magnitude(y) > Extended(0.0))) return {y, kUnknown};
+    const Bounded<Real> expm1 = Expm1(y);
+    // y's error: 2 units of a ln z, 4 of ln Gamma(1 + a), 1 of y.
+    const Extended y_units =
+        (Extended(2.0) * Magnitude(power) + Extended(4.0) * Magnitude(log_gamma)) / Magnitude(y) +
+        Extended(1.0);
+    Real sum = Real(0.0);
+    Real power_term = Real(1.0);  // z^n / n!
+    Extended count(0.0);
+    bool add = true;
+    for (Real n = Real(1.0);; n = n + Real(1.0)) {
+        power_term = power_term * z / n;
+        const Real term = power_term / (a + n);
+        sum = add ? sum + term : sum - term;
+        add = !add;
+        count = count + Extended(1.0);
+        if (Magnitude(term) < Magnitude(sum) * unit) break;
+    }
+    const Real j = a * sum;
+    const Real e = Real(1.0) + expm1.value;
+    const Real first = -expm1.value;
+    const Real second = e * j;
+    const Real q = first + second;
+    const Extended first_units = y_units + expm1.units;
+    const Extended second_units = Extended(4.0) * count + Extended(4.0);
+    const Extended magnitude_q = Magnitude(q);
+    if (!(magnitude_q > Extended(0.0))) return {q, kUnknown};
+    return {q, (Magnitude(first) * first_units + Magnitude(second) * second_units) / magnitude_q +
+                   Extended(2.0)};
+}
+
 // Q(a, z) (upper) or P(a, z) (lower) for a > 0, z > 0 finite.
 template <typename Real>
 Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
+    if (upper && z < a + Real(1.0) && a <= Real(SmallShape())) return UpperAtSmallShape(a, z);
     if (z < a + Real(1.0)) {
         const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));
         return upper ? Complement(p) : p;

@@ -25,7 +25,8 @@ constexpr int kMaxSteps = 400;
 // w with 1 - Phi(w) = t, 0 < t <= 1/2, within 4.5e-4.
 Extended NormalUpperQuantile(Extended t) {
     const Extended s = Sqrt(Extended(-2.0) * Log(t));
-    const Extended numerator = Extended(2.515517) + s * (Extended(0.802853) + s * Extended(0.010328));
+    const Extended numerator =
+        Extended(2.515517) + s * (Extended(0.802853) + s * Extended(0.010328));
     const Extended denominator =
         Extended(1.0) +
         s * (Extended(1.432788) + s * (Extended(0.189269) + s * Extended(0.001308)));
@@ -89,8 +90,9 @@ Extended Solve(Extended a, Extended t, bool upper) {
         }
         if (bisect) {
             if (high > Extended(0.0)) {
-                next = low > Extended(0.0) && high > low * Extended(4.0) ? Sqrt(low * high)
-                                                                         : (low + high) * Extended(0.5);
+                next = low > Extended(0.0) && high > low * Extended(4.0)
+                           ? Sqrt(low * high)
+                           : (low + high) * Extended(0.5);
             } else {
                 next = z * Extended(4.0);
             }

@@ -36,6 +36,10 @@ CONSTANTS = [
     ("kEulerGamma", "Euler's constant", mpmath.euler),
 ]
 
+# ln Gamma(1 + a) = sum over k >= 1 of c_k a^k, c_1 = -Euler's constant,
+# c_k = (-1)^k zeta(k) / k.
+SERIES = [-mpmath.euler] + [(-1) ** k * mpmath.zeta(k) / k for k in range(2, 15)]
+
 print("// Written by runtime/extended_pair_constants.py; do not edit.")
 print("#pragma once")
 print()
@@ -49,5 +53,14 @@ for name, what, value in CONSTANTS:
     print(f"// {what}")
     print(f"inline const ExtendedPair {name} = {{Extended::FromBits({{0x{hi_m:016X}, 0x{hi_e:04X}}}),")
     print(f"                                 Extended::FromBits({{0x{lo_m:016X}, 0x{lo_e:04X}}})}};")
+print()
+print("// The coefficients c_1 ... c_14 of ln Gamma(1 + a) = sum of c_k a^k.")
+print(f"inline const ExtendedPair kLogGammaOnePlusSeries[{len(SERIES)}] = {{")
+for value in SERIES:
+    hi_m, hi_e, hi = fields(value)
+    lo_m, lo_e, _ = fields(value - hi)
+    print(f"    {{Extended::FromBits({{0x{hi_m:016X}, 0x{hi_e:04X}}}), "
+          f"Extended::FromBits({{0x{lo_m:016X}, 0x{lo_e:04X}}})}},")
+print("};")
 print()
 print("}  // namespace rt::pair_constants")

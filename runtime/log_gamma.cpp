@@ -18,12 +18,12 @@ namespace {
 constexpr int kTerms = 15;
 
 // B_2k / (2k (2k - 1)) as numerator / denominator, both exact in double.
-constexpr double kNumerator[kTerms] = {1,       -1,      1,          -1,          1,
-                                       -691,    1,       -3617,      43867,       -174611,
-                                       77683,   -236364091, 657931, -3392780147, 1723168255201};
-constexpr double kDenominator[kTerms] = {12,      360,    1260,   1680,    1188,
-                                         360360,  156,    122400, 244188,  125400,
-                                         5796,    1506960, 300,   93960,   2492028};
+constexpr double kNumerator[kTerms] = {1,     -1,         1,      -1,          1,
+                                       -691,  1,          -3617,  43867,       -174611,
+                                       77683, -236364091, 657931, -3392780147, 1723168255201};
+constexpr double kDenominator[kTerms] = {12,     360,     1260,   1680,   1188,
+                                         360360, 156,     122400, 244188, 125400,
+                                         5796,   1506960, 300,    93960,  2492028};
 
 template <typename Real>
 struct StirlingCoefficients {
@@ -62,6 +62,16 @@ Real LogGammaFrom(Real a, double from, int terms, Real half_ln_2pi) {
     return StirlingMain(shifted, half_ln_2pi) + StirlingSum(shifted, terms) - Log(product);
 }
 
+// sum over k of c_k a^k by Horner's rule; the terms fall by 2^-10 each,
+// so the sum's rounding stays within 2 units of its first term.
+template <typename Real>
+Real OnePlusSeries(Real a, Real (*coefficient)(int)) {
+    constexpr int kCount = 14;
+    Real sum = coefficient(kCount - 1);
+    for (int k = kCount - 2; k >= 0; --k) sum = coefficient(k) + a * sum;
+    return a * sum;
+}
+
 constexpr double kExtendedFrom = 16;
 constexpr int kExtendedTerms = 10;
 constexpr double kPairFrom = 40;
@@ -73,6 +83,16 @@ Extended StirlingRemainder(Extended a) { return StirlingSum(a, kExtendedTerms); 
 Extended LogGamma(Extended a) {
     if (!(a > Extended(0.0))) RaiseInvalidOp();
     return LogGammaFrom(a, kExtendedFrom, kExtendedTerms, ToExtended(pair_constants::kHalfLn2Pi));
+}
+
+Extended LogGammaOnePlus(Extended a) {
+    return OnePlusSeries<Extended>(
+        a, [](int k) { return ToExtended(pair_constants::kLogGammaOnePlusSeries[k]); });
+}
+
+ExtendedPair LogGammaOnePlus(ExtendedPair a) {
+    return OnePlusSeries<ExtendedPair>(
+        a, [](int k) { return pair_constants::kLogGammaOnePlusSeries[k]; });
 }
 
 ExtendedPair StirlingRemainder(ExtendedPair a) {

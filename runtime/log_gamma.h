@@ -24,4 +24,10 @@ ExtendedPair StirlingRemainder(ExtendedPair a);
 // 2^-118 (|ln Gamma(a)| + 4 |ln a| + 64) absolute.
 ExtendedPair LogGamma(ExtendedPair a);
 
+// ln Gamma(1 + a) for |a| <= 2^-10 from its Taylor series, with full
+// relative accuracy (it is about -0.577 a): within 3 units of the last place
+// of the format, in either.
+Extended LogGammaOnePlus(Extended a);
+ExtendedPair LogGammaOnePlus(ExtendedPair a);
+
 }  // namespace rt

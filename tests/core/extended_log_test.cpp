@@ -69,8 +69,8 @@ double AbsoluteErrorLog2(mpfr_ptr got, mpfr_ptr exact) {
 // A random positive extended number 2^e * [1, 2), e uniform in [low, high].
 Extended RandomPositive(std::mt19937_64& random, int low, int high) {
     const int e = std::uniform_int_distribution<int>(low, high)(random);
-    return Extended::FromBits({random() | (std::uint64_t{1} << 63),
-                               static_cast<std::uint16_t>(e + rt::kExtendedBias)});
+    return Extended::FromBits(
+        {random() | (std::uint64_t{1} << 63), static_cast<std::uint16_t>(e + rt::kExtendedBias)});
 }
 
 // Arguments of each kind: any magnitude, near 1, near the reduction's edges
@@ -142,11 +142,17 @@ TEST(ExtendedPair, OperationsAndFunctionsWithinTheirBounds) {
         const std::pair<std::function<ExtendedPair()>, std::function<int(mpfr_ptr, mpfr_srcptr)>>
             cases[] = {
                 {[&] { return a + b; },
-                 [&](mpfr_ptr r, mpfr_srcptr x) { return mpfr_add(r, x, Big(b).get(), MPFR_RNDN); }},
+                 [&](mpfr_ptr r, mpfr_srcptr x) {
+                     return mpfr_add(r, x, Big(b).get(), MPFR_RNDN);
+                 }},
                 {[&] { return a * b; },
-                 [&](mpfr_ptr r, mpfr_srcptr x) { return mpfr_mul(r, x, Big(b).get(), MPFR_RNDN); }},
+                 [&](mpfr_ptr r, mpfr_srcptr x) {
+                     return mpfr_mul(r, x, Big(b).get(), MPFR_RNDN);
+                 }},
                 {[&] { return a / b; },
-                 [&](mpfr_ptr r, mpfr_srcptr x) { return mpfr_div(r, x, Big(b).get(), MPFR_RNDN); }},
+                 [&](mpfr_ptr r, mpfr_srcptr x) {
+                     return mpfr_div(r, x, Big(b).get(), MPFR_RNDN);
+                 }},
                 {[&] { return Sqrt(a); },
                  [](mpfr_ptr r, mpfr_srcptr x) { return mpfr_sqrt(r, x, MPFR_RNDN); }},
             };
@@ -156,8 +162,8 @@ TEST(ExtendedPair, OperationsAndFunctionsWithinTheirBounds) {
             reference(exact.get(), exact.get());
             ASSERT_LT(RelativeErrorLog2(got.get(), exact.get()), -121);
         }
-        const ExtendedPair y = ExtendedPair(RandomPositive(random, -70, 12)) *
-                               Extended(i % 2 == 0 ? 1.0 : -1.0);
+        const ExtendedPair y =
+            ExtendedPair(RandomPositive(random, -70, 12)) * Extended(i % 2 == 0 ? 1.0 : -1.0);
         Big exp_exact(y);
         mpfr_exp(exp_exact.get(), exp_exact.get(), MPFR_RNDN);
         Big exp_got(Exp(y));
