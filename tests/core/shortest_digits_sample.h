@@ -30,9 +30,7 @@ inline double ValueAt(int index) {
 template <class DigitsOf>
 std::uint64_t Digest(DigitsOf digits_of) {
     std::uint64_t digest = 0xCBF29CE484222325u;  // FNV-1a
-    const auto fold = [&digest](unsigned char byte) {
-        digest = (digest ^ byte) * 0x100000001B3u;
-    };
+    const auto fold = [&digest](unsigned char byte) { digest = (digest ^ byte) * 0x100000001B3u; };
     for (int i = 0; i < kCount; ++i) {
         const rt::DecimalDigits digits = digits_of(ValueAt(i));
         for (char c : digits.digits + "e" + std::to_string(digits.exponent) + ";") {
