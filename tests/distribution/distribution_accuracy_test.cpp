@@ -63,8 +63,8 @@ TEST_P(TailsAgainstMpfr, FaithfulAndCorrectlyRounded) {
         for (const bool upper : {true, false}) {
             Mp exact(64);
             test::ReferenceTail(exact, point.nu, point.x, upper);
-            const double got = upper ? dist::UpperTail(point.x, point.nu)
-                                     : dist::LowerTail(point.x, point.nu);
+            const double got =
+                upper ? dist::UpperTail(point.x, point.nu) : dist::LowerTail(point.x, point.nu);
             const double error = test::UlpError(got, exact);
             worst = std::max(worst, error);
             ++checked;
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TailsAgainstMpfr,
 // The reference itself against MPFR's own incomplete gamma, where that is
 // quick (small a, z not far above a).
 TEST(TailReference, AgreesWithMpfrGammaInc) {
-    const double cases[][2] = {{0.5, 1}, {3.84, 1}, {40, 1}, {2, 2}, {7.5, 3.5},
-                               {0.01, 5}, {20, 10}, {1e-5, 0.3}, {60, 30}};
+    const double cases[][2] = {{0.5, 1},  {3.84, 1}, {40, 1},     {2, 2},  {7.5, 3.5},
+                               {0.01, 5}, {20, 10},  {1e-5, 0.3}, {60, 30}};
     for (const auto& [x, nu] : cases) {
         Mp exact(64);
         test::ReferenceTail(exact, nu, x, true);
@@ -158,14 +158,15 @@ TEST(QuantilesAgainstMpfr, WithinOneUnit) {
         const double below = std::nextafter(x, 0.0);
         const double above = std::nextafter(x, INFINITY);
         Mp at_below(64), at_above(64), target(64, probability);
-        if (below > 0) test::ReferenceTail(at_below, point.nu, below, upper);
-        else mpfr_set_d(at_below, upper ? 1.0 : 0.0, MPFR_RNDN);
+        if (below > 0)
+            test::ReferenceTail(at_below, point.nu, below, upper);
+        else
+            mpfr_set_d(at_below, upper ? 1.0 : 0.0, MPFR_RNDN);
         test::ReferenceTail(at_above, point.nu, above, upper);
         // Q falls and P rises with x.
-        const bool bracketed = upper ? mpfr_lessequal_p(at_above, target) &&
-                                           mpfr_greaterequal_p(at_below, target)
-                                     : mpfr_greaterequal_p(at_above, target) &&
-                                           mpfr_lessequal_p(at_below, target);
+        const bool bracketed =
+            upper ? mpfr_lessequal_p(at_above, target) && mpfr_greaterequal_p(at_below, target)
+                  : mpfr_greaterequal_p(at_above, target) && mpfr_lessequal_p(at_below, target);
         if (!bracketed && ++failures <= kFailuresShown) {
             ADD_FAILURE() << (upper ? "UpperQuantile(" : "LowerQuantile(") << probability << ", "
                           << point.nu << ") = " << x << ", from x = " << point.x;

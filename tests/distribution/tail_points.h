@@ -28,8 +28,8 @@ enum class PointKind : int {
 inline constexpr int kPointKinds = 8;
 
 inline const char* PointKindName(PointKind kind) {
-    constexpr const char* kNames[] = {"Whole",      "HalvesInTheBulk", "AnyReal", "FarUpperTail",
-                                      "NearZero",   "TinyNu",          "HugeNu",  "ExtremeX"};
+    constexpr const char* kNames[] = {"Whole",    "HalvesInTheBulk", "AnyReal", "FarUpperTail",
+                                      "NearZero", "TinyNu",          "HugeNu",  "ExtremeX"};
     return kNames[static_cast<int>(kind)];
 }
 

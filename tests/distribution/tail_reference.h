@@ -98,7 +98,7 @@ inline void ReferenceTail(mpfr_ptr out, double nu, double x, bool upper) {
         mpfr_ui_div(d, 1, b, MPFR_RNDN);
         mpfr_set(h, d, MPFR_RNDN);
         for (long i = 1;; ++i) {
-            mpfr_sub_si(an, a, i, MPFR_RNDN);  // a - i
+            mpfr_sub_si(an, a, i, MPFR_RNDN);   // a - i
             mpfr_mul_si(an, an, i, MPFR_RNDN);  // -i (i - a)
             mpfr_add_ui(b, b, 2, MPFR_RNDN);
             mpfr_mul(d, d, an, MPFR_RNDN);
