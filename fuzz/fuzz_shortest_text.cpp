@@ -68,7 +68,8 @@ void Check(double value, char separator) {
     }
     if (!HasAShape(text)) fuzz::Fail("text of neither shape", where);
     const double read_back = std::strtod(text.c_str(), nullptr);
-    if (std::memcmp(&read_back, &value, sizeof value) != 0) fuzz::Fail("reads back otherwise", where);
+    if (std::memcmp(&read_back, &value, sizeof value) != 0)
+        fuzz::Fail("reads back otherwise", where);
     if (value != 0) {
         const int x = DecimalExponent(text);
         if ((text.find('e') != std::string::npos) == (x >= -4 && x < 17)) {
