@@ -25,7 +25,8 @@ struct CommandLine {
 // Reads the program's arguments with getopt_long, which takes options mixed
 // with file names as the standard text tools do (unless POSIXLY_CORRECT is
 // set). "-h"/"--help" and "--version", or their unambiguous abbreviations,
-// decide at once (the first of them, or the first wrong option, wins); "--"
+// decide at once (the first of them, or the first wrong option, wins; a
+// second tail option other than the first is wrong); "--"
 // ends the options; "-" alone is a file name.
 CommandLine ParseCommandLine(int argc, char* argv[]);
 
