@@ -54,41 +54,58 @@ struct Bounded {
     Extended units;
 };
 
+// From this shape up the factor z^a e^-z / Gamma(a) is formed from
+// Stirling's remainder rather than ln Gamma.
+inline constexpr double kLargeShape = 8;
+
 // A bound that no rounding test passes: the value is not known.
 inline const Extended kUnknown = Extended::FromBits({0x8000000000000000, 16383 + 200});
 
 inline Extended Magnitude(Extended x) { return Abs(x); }
 inline Extended Magnitude(ExtendedPair x) { return Abs(x.hi); }
 
+// ln Gamma and its error bound in units: the extended one states its own,
+// the pairs' stays below 2^-118 (|ln Gamma| + 4 |ln a| + 64), 2^-3 of a unit
+// of theirs for the sizes that occur.
+inline Extended LogGammaWithError(Extended a, Extended* units) { return rt::LogGamma(a, units); }
+inline ExtendedPair LogGammaWithError(ExtendedPair a, Extended* units) {
+    *units = Extended(1.0);
+    return rt::LogGamma(a);
+}
+
 // ln(z^a e^-z / Gamma(a)), or with Gamma(a + 1) when `lower`, with its
 // absolute error bound in units.
 template <typename Real>
 Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
     using P = Precision<Real>;
-    if (a >= Real(16.0)) {
+    if (a >= Real(kLargeShape)) {
         // eta = (z - a) / a has one rounding besides the difference's, and
         // a (ln(1 + eta) - eta) grows its relative error by at most 2:
-        // 4 units of |a (ln(1 + eta) - eta)|, plus 5 units of the form's own
-        // (Log1pMinusX within 5 units; beyond eta = -1/2, ln(z / a) - eta).
+        // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (5 units
+        // at most; beyond eta = -1/2, ln(z / a) - eta) and the product's:
+        // 8 units of it; the rest, ln(a / 2pi) / 2, S(a) and ln a, 4 units
+        // of theirs.
         const Real eta = (z - a) / a;
         const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
         const Real scaled = a * deviation;
         const Real half_log = Real(0.5) * Log(a * P::InverseTwoPi());
         Real log = scaled + half_log - rt::StirlingRemainder(a);
-        if (lower) log = log - Log(a);
-        const Extended units = Extended(16.0) * (Magnitude(scaled) + Magnitude(half_log) +
-                                                 Extended(lower ? 20.0 : 1.0));
-        return {log, units};
+        Extended rest = Magnitude(half_log) + Extended(1.0);
+        if (lower) {
+            const Real log_a = Log(a);
+            log = log - log_a;
+            rest = rest + Magnitude(log_a);
+        }
+        return {log, Extended(8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
     const Real shape = lower ? a + Real(1.0) : a;
-    const Real log_z = Log(z);
-    const Real log_gamma = rt::LogGamma(shape);
-    const Real power = a * log_z;
-    // ln Gamma's bound, 2^-62 (|ln Gamma| + 4 |ln a| + 64), is 4 units of
-    // that; the power and the sums add 2 units of each term.
-    const Extended log_a = Magnitude(Log(shape));
-    const Extended units = Extended(8.0) * (Magnitude(power) + Magnitude(z) + Magnitude(log_gamma) +
-                                            Extended(4.0) * log_a + Extended(64.0));
+    Extended log_gamma_units(0.0);
+    const Real log_gamma = LogGammaWithError(shape, &log_gamma_units);
+    const Real power = a * Log(z);
+    // The power: ln z's 0.9 units and the product's 0.5 of |a ln z|; the
+    // two sums 1 unit each of their larger part.
+    const Extended units = Extended(2.0) * (Magnitude(power) + Magnitude(z)) + log_gamma_units +
+                           Extended(2.0) * Magnitude(log_gamma);
     return {power - z - log_gamma, units};
 }
 
@@ -111,7 +128,7 @@ Bounded<Real> LowerSeries(Real a, Real z) {
         const Real next_ratio = z / (denominator + Real(1.0));
         if (Magnitude(term) < Magnitude(sum) * unit * Magnitude(Real(1.0) - next_ratio)) break;
     }
-    return {sum, Extended(4.0) * count + Extended(2.0)};
+    return {sum, Extended(2.0) * count + Extended(2.0)};
 }
 
 // Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
@@ -141,7 +158,7 @@ Bounded<Real> UpperFraction(Real a, Real z) {
         count = count + Extended(1.0);
         if (Magnitude(factor - Real(1.0)) < unit) break;
     }
-    return {h, Extended(8.0) * count + Extended(4.0)};
+    return {h, Extended(2.0) * count + Extended(4.0)};
 }
 
 // e^log * factor with the bounds of both, plus the exponential's and the

@@ -1,9 +1,10 @@
 // Stirling's series: ln Gamma(a) = (a - 1/2) ln a - a + ln(2 pi)/2 + S(a),
 //   S(a) = sum over k >= 1 of B_2k / (2k (2k - 1) a^(2k - 1)),
 // whose terms first fall and then grow; its remainder after K terms is below
-// the first term left out. At a >= 16 ten terms leave under 2^-75 (the
-// eleventh, B_22 / (22 * 21 * 16^21), is 2^-80.9); at a >= 40, fifteen terms
-// leave under 2^-144. Below those, ln Gamma(a) = ln Gamma(a + n) -
+// the first term left out while they fall (up to k near pi a). At a >= 8
+// fifteen terms leave under 2^-67.6 (the fifteenth,
+// B_30 / (30 * 29 * 8^29), is 2^-67.6 and the next smaller); at a >= 40
+// they leave under 2^-144. Below those, ln Gamma(a) = ln Gamma(a + n) -
 // ln(a (a + 1) ... (a + n - 1)), the product rounded n times.
 #include "runtime/log_gamma.h"
 
@@ -49,17 +50,33 @@ Real StirlingMain(Real a, Real half_ln_2pi) {
     return (a - Real(0.5)) * Log(a) - a + half_ln_2pi;
 }
 
-// ln Gamma(a) for a > 0 with Stirling's series from `from` up.
+inline Extended Size(Extended x) { return Abs(x); }
+inline Extended Size(ExtendedPair x) { return Abs(x.hi); }
+
+// ln Gamma(a) for a > 0 with Stirling's series from `from` up; `*magnitude`,
+// if given, receives the sum of the magnitudes its error grows with.
 template <typename Real>
-Real LogGammaFrom(Real a, double from, int terms, Real half_ln_2pi) {
-    if (a >= Real(from)) return StirlingMain(a, half_ln_2pi) + StirlingSum(a, terms);
-    Real product = a;
-    Real shifted = a + Real(1.0);
+Real LogGammaFrom(Real a, double from, int terms, Real half_ln_2pi, Extended* magnitude) {
+    Real product = Real(1.0);
+    Real shifted = a;
+    Extended count(0.0);
     while (shifted < Real(from)) {
         product = product * shifted;
         shifted = shifted + Real(1.0);
+        count = count + Extended(1.0);
     }
-    return StirlingMain(shifted, half_ln_2pi) + StirlingSum(shifted, terms) - Log(product);
+    const Real power = (shifted - Real(0.5)) * Log(shifted);
+    Real result = power - shifted + half_ln_2pi + StirlingSum(shifted, terms);
+    Extended log_product(0.0);
+    if (count > Extended(0.0)) {
+        const Real log = Log(product);
+        log_product = Size(log);
+        result = result - log;
+    }
+    if (magnitude != nullptr) {
+        *magnitude = Size(power) + Size(shifted) + log_product + count + Extended(1.0);
+    }
+    return result;
 }
 
 // sum over k of c_k a^k by Horner's rule; the terms fall by 2^-10 each,
@@ -72,17 +89,21 @@ Real OnePlusSeries(Real a, Real (*coefficient)(int)) {
     return a * sum;
 }
 
-constexpr double kExtendedFrom = 16;
-constexpr int kExtendedTerms = 10;
+constexpr double kExtendedFrom = 8;
+constexpr int kExtendedTerms = kTerms;
 constexpr double kPairFrom = 40;
 
 }  // namespace
 
 Extended StirlingRemainder(Extended a) { return StirlingSum(a, kExtendedTerms); }
 
-Extended LogGamma(Extended a) {
+Extended LogGamma(Extended a, Extended* error) {
     if (!(a > Extended(0.0))) RaiseInvalidOp();
-    return LogGammaFrom(a, kExtendedFrom, kExtendedTerms, ToExtended(pair_constants::kHalfLn2Pi));
+    Extended magnitude(0.0);
+    const Extended result = LogGammaFrom(a, kExtendedFrom, kExtendedTerms,
+                                         ToExtended(pair_constants::kHalfLn2Pi), &magnitude);
+    if (error != nullptr) *error = Extended(2.0) * magnitude;
+    return result;
 }
 
 Extended LogGammaOnePlus(Extended a) {
@@ -102,7 +123,7 @@ ExtendedPair StirlingRemainder(ExtendedPair a) {
 
 ExtendedPair LogGamma(ExtendedPair a) {
     if (!(a > ExtendedPair(0.0))) RaiseInvalidOp();
-    return LogGammaFrom(a, kPairFrom, kTerms, pair_constants::kHalfLn2Pi);
+    return LogGammaFrom(a, kPairFrom, kTerms, pair_constants::kHalfLn2Pi, nullptr);
 }
 
 }  // namespace rt

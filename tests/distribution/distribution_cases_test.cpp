@@ -59,8 +59,8 @@ TEST(ChiSquareCases, EdgesOfTheDomain) {
         double upper;
         double lower;
     };
-    const Edge edges[] = {{0.0, 1, 0}, {-0.0, 1, 0}, {-5, 1, 0}, {-kInfinity, 1, 0},
-                          {kInfinity, 0, 1}};
+    const Edge edges[] = {
+        {0.0, 1, 0}, {-0.0, 1, 0}, {-5, 1, 0}, {-kInfinity, 1, 0}, {kInfinity, 0, 1}};
     for (const double nu : {kSmallest, 1e-300, 0.5, 1.0, 2.5, 361.0, 1e7}) {
         for (const Edge& e : edges) {
             EXPECT_EQ(dist::UpperTail(e.x, nu), e.upper) << e.x << ", " << nu;
