@@ -61,6 +61,20 @@ COMMA_CASES = [
     ("abc", "1"),
 ]
 
+# The p-value and critical values beside the log, for fields that read as
+# numbers: a result line, one whose line is an error (DF 361 overflows, DF
+# 2.5 is no whole number), a far tail, below the support and beyond the
+# double range.
+TAIL_CASES = [
+    ("3.85", "1"),
+    ("40", "1"),
+    ("361", "361"),
+    ("0.5", "2.5"),
+    ("-1", "3"),
+    ("1e400", "2"),
+]
+TAILS_NAME = "p値と臨界値 (p-value and critical values)"
+
 
 def lines_answers(cases, locale):
     """chisq-lines.js's line for each case, under the given locale."""
@@ -69,6 +83,19 @@ def lines_answers(cases, locale):
     out = subprocess.run([ARGS.node, ARGS.lines], input=text.encode(), env=env,
                          stdout=subprocess.PIPE, check=True).stdout.decode()
     return out.split("\n")[:-1]
+
+
+def lines_tail_answers(cases, locale):
+    """chisq-lines.js --upper for each case, and --critical at 0.05 and 0.01."""
+    def run(option, text):
+        env = dict(os.environ, LC_ALL=locale)
+        return subprocess.run([ARGS.node, ARGS.lines, option], input=text.encode(), env=env,
+                              stdout=subprocess.PIPE, check=True).stdout.decode().split("\n")
+    upper = run("--upper", "".join(f"{chi}\t{df}\n" for chi, df in cases))
+    separator = "," if locale.startswith("de") else "."
+    critical = run("--critical", "".join(f"0{separator}05\t{df}\n0{separator}01\t{df}\n"
+                                         for _, df in cases))
+    return [(upper[i], critical[2 * i], critical[2 * i + 1]) for i in range(len(cases))]
 
 
 def start_browser(language, font_size=None):
@@ -170,6 +197,36 @@ class PageCase(unittest.TestCase):
         finally:
             self.js("for (const e of [ErrorBox, ErrorBoxBody, ErrorBoxMessage]) {"
                     "  e.style.overflow = ''; e.style.maxHeight = ''; }")
+
+    def tails(self):
+        """The texts beside the log by their data-tail names, the output's
+        and the message; None while the block is hidden."""
+        return self.js("""
+            if (Tails.hidden) return null;
+            const texts = {output: TailsOutput.textContent, message: TailsMessage.textContent,
+                           valuesShown: !TailsValues.hidden};
+            Tails.querySelectorAll('[data-tail]').forEach(e => { texts[e.dataset.tail] = e.textContent; });
+            return texts;""")
+
+    def check_tails_against_lines(self, cases, locale):
+        """After each Calc, the whole values are chisq-lines' and the shown
+        ones those to 4 significant digits, whatever the result line."""
+        self.open()
+        separator = "," if locale.startswith("de") else "."
+        for (chi, df), (upper, c05, c01) in zip(cases, lines_tail_answers(cases, locale),
+                                                 strict=True):
+            with self.subTest(chi=chi, df=df):
+                self.answer(chi, df)
+                tails = self.tails()
+                self.assertEqual([tails["p.whole"], tails["c0.whole"], tails["c1.whole"]],
+                                 [upper, c05, c01])
+                for name in ("p", "c0", "c1"):
+                    value = float(tails[name + ".whole"].replace(separator, "."))
+                    self.assertEqual(tails[name + ".shown"],
+                                     ("%#.4g" % value).replace(".", separator), name)
+                self.assertEqual([tails["c0.alpha"], tails["c1.alpha"]],
+                                 ["0" + separator + "05", "0" + separator + "01"])
+                self.assertIn(tails["p.shown"], tails["output"])
 
     def check_layout(self):
         """Each control at its designed place, in units of the text height."""
@@ -350,6 +407,55 @@ class PointBrowserTest(PageCase):
         self.assertEqual(self.js("return [Edit1.inputMode, Edit2.inputMode, Edit1.type, Edit2.type]"),
                          ["decimal", "numeric", "text", "text"])
 
+    def test_tails_answer_as_chisq_lines(self):
+        self.check_tails_against_lines(TAIL_CASES, "C.UTF-8")
+
+    def test_tails_only_for_numbers(self):
+        self.open()
+        self.assertIsNone(self.tails(), "nothing before the first Calc")
+        self.answer("3.85", "1")
+        self.assertIsNotNone(self.tails())
+        for chi, df in [("abc", "1"), ("3.84", "xyz"), ("3.84", ""), ("3,84", "1")]:
+            with self.subTest(chi=chi, df=df):
+                self.answer(chi, df)
+                self.assertIsNone(self.tails())
+        # Numbers, but degrees of freedom the distribution does not cover:
+        # the line tool's message instead of the values.
+        for df in ["0", "-3", "2e7"]:
+            with self.subTest(df=df):
+                self.answer("3.84", df)
+                tails = self.tails()
+                self.assertFalse(tails["valuesShown"])
+                self.assertEqual(tails["message"], f"'{df}' is out of range for degrees of "
+                                 "freedom (0 < DF <= 10000000)")
+                self.assertFalse(self.js("return TailsWhole.checkVisibility()"))
+        self.answer("3.85", "1")
+        self.assertEqual(self.tails()["message"], "")
+        self.assertTrue(self.tails()["valuesShown"])
+
+    def test_tails_are_heard_and_every_digit_can_be_copied(self):
+        self.open()
+        self.answer("3.85", "1")
+        output = self.element("TailsOutput")
+        self.assertEqual(output.tag_name, "output")
+        self.assertEqual(output.accessible_name, TAILS_NAME)
+        self.assertEqual(output.aria_role, "status")  # a polite live region
+        self.assertEqual(self.js("return TailsOutput.closest('[aria-hidden]')"), None)
+        self.assertIn("0.04975", output.text)
+        # Every digit on demand: hidden until the disclosure opens, then plain
+        # text that a selection takes whole.
+        whole = self.driver.find_element(By.CSS_SELECTOR, '#TailsWhole [data-tail="p.whole"]')
+        visible = "return arguments[0].checkVisibility()"
+        self.assertFalse(self.js(visible, whole))
+        self.driver.find_element(By.CSS_SELECTOR, "#TailsWhole summary").click()
+        self.assertTrue(self.js(visible, whole))
+        self.assertEqual(self.js(
+            "const range = document.createRange(); range.selectNodeContents(arguments[0]);"
+            "getSelection().removeAllRanges(); getSelection().addRange(range);"
+            "return getSelection().toString();", whole), "0.04974599072150302")
+        # The log got its line as before, and only that.
+        self.assertTrue(self.log_text().endswith("\nProb(カイジジョウ <=3.8500) =0.950     df = 1\n"))
+
     def test_language_change_is_read_again(self):
         self.open()
         self.js("Object.defineProperty(navigator, 'language', {get: () => 'de-DE'});"
@@ -399,6 +505,9 @@ class CommaBrowserTest(PageCase):
     def test_layout_follows_the_text_size(self):
         self.check_layout()
         self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "22px")
+
+    def test_tails_answer_as_chisq_lines(self):
+        self.check_tails_against_lines([("3,85", "1"), ("0,5", "2,5")], "de_DE.UTF-8")
 
 
 class PhoneBrowserTest(PageCase):
@@ -456,6 +565,16 @@ class PhoneBrowserTest(PageCase):
                                 ".getBoundingClientRect(); return Math.min(r.width, r.height);",
                                 name), 44, name)
                 self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "16px")
+                # The tails below the form, every digit shown, fit as well.
+                self.set_fields("3,85", "1")
+                self.tap("CalcButton")
+                self.js("TailsWhole.open = true")
+                self.assertLessEqual(self.js("return document.scrollingElement.scrollWidth"),
+                                     width)
+                self.assertTrue(self.in_view("TailsOutput"))
+                self.assertGreaterEqual(self.js(
+                    "return document.querySelector('#TailsWhole summary')"
+                    ".getBoundingClientRect().height"), 44)
                 # Each label beside its field, not under it.
                 for label, field in (("Label1", "Edit1"), ("Label2", "Edit2")):
                     self.assertTrue(self.js(
