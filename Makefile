@@ -237,7 +237,7 @@ deps-package:
 
 bench: deps-test
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-first-call chisq-bench-decimal chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chisq-bench chisq-bench-first-call chisq-bench-decimal chisq-bench-distribution chisq-bench-huge-paste chisq-bench-paste-to-box chisq-bench-field-keys chisq-calc chisq-lines
 	cmake -S . -B $(SOFT_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON -DCHISQ_SOFT_EXTENDED=ON
 	cmake --build $(SOFT_DIR) -j $(JOBS) --target chisq-bench
 	$(MAKE) --no-print-directory wasm
@@ -257,6 +257,8 @@ bench: deps-test
 	  --tool $(BUILD_DIR)/lines/chisq-lines --folder $(BUILD_DIR)/bench \
 	  --beside $(BENCH_BESIDE)/lines/chisq-lines)
 	$(BUILD_DIR)/bench/chisq-bench-decimal
+	# The chi-square tail and quantile beside Boost.Math's.
+	$(BUILD_DIR)/bench/chisq-bench-distribution
 	# chisq-lines, and beside it the WebAssembly build under node.
 	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines \
 	  --folder $(BUILD_DIR)/bench --beside 'node $(WASM_DIR)/lines/chisq-lines.js'

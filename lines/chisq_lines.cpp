@@ -5,8 +5,9 @@
 // Reads lines "CHI<TAB>DF" or "CHI DF" from the files in order (standard
 // input for none or "-") and writes for each exactly one line: the result line
 // as the window appends it, or "error: " and the text the error box would
-// show. Numbers use the decimal separator of the locale (LC_NUMERIC), as in
-// the window.
+// show. With --upper, --lower or --critical each line gets instead the upper
+// tail, the lower tail or the critical value as a number. Numbers use the
+// decimal separator of the locale (LC_NUMERIC), as in the window.
 //
 // A reader that goes away ends the tool as it ends cat: SIGPIPE keeps the
 // disposition it was started with, so by default the signal ends it; when the
@@ -65,8 +66,9 @@ bool AnswerInput(const std::string& name, lines::AnswerStyle style) {
     return true;
 }
 
-int AnswerInputs(const std::vector<std::string>& names, bool exact) {
-    const lines::AnswerStyle style{lines::IsTerminal(STDOUT_FILENO), exact};
+int AnswerInputs(const std::vector<std::string>& names, const lines::CommandLine& command) {
+    const lines::AnswerStyle style{lines::IsTerminal(STDOUT_FILENO), command.exact,
+                                   command.question};
     bool all_read = true;
     for (const std::string& name : names) {
         all_read = AnswerInput(name, style) && all_read;
@@ -101,5 +103,5 @@ int main(int argc, char** argv) {
         break;
     }
     return AnswerInputs(command.files.empty() ? std::vector<std::string>{"-"} : command.files,
-                        command.exact);
+                        command);
 }

@@ -10,11 +10,17 @@ namespace {
 // getopt_long's codes for the long options that have no short form.
 constexpr int kVersionOption = 256;
 constexpr int kExactOption = 257;
+constexpr int kUpperOption = 258;
+constexpr int kLowerOption = 259;
+constexpr int kCriticalOption = 260;
 
 constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
     {"exact", no_argument, nullptr, kExactOption},
+    {"upper", no_argument, nullptr, kUpperOption},
+    {"lower", no_argument, nullptr, kLowerOption},
+    {"critical", no_argument, nullptr, kCriticalOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -48,12 +54,25 @@ CommandLine WrongOption(int wrong_option, std::string_view argument) {
     return Decided(CommandLine::Action::kUsageError, std::move(problem));
 }
 
+Question QuestionOf(int code) {
+    switch (code) {
+    case kUpperOption:
+        return Question::kUpperTail;
+    case kLowerOption:
+        return Question::kLowerTail;
+    default:
+        return Question::kCriticalValue;
+    }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
     opterr = 0;
     optind = 0;  // a full re-initialisation, so that the parse can run again
     bool exact = false;
+    Question question = Question::kResultLine;
+    int question_option = 0;  // the option that chose it
     for (;;) {
         const int found = getopt_long(argc, argv, "h", kLongOptions, nullptr);
         switch (found) {
@@ -61,10 +80,25 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             CommandLine command;
             command.files.assign(argv + optind, argv + argc);
             command.exact = exact;
+            command.question = question;
             return command;
         }
         case kExactOption:
             exact = true;
+            break;
+        case kUpperOption:
+        case kLowerOption:
+        case kCriticalOption:
+            // Each line has one answer: two different questions are a
+            // mistake, not a choice of the last.
+            if (question_option != 0 && question_option != found) {
+                return Decided(CommandLine::Action::kUsageError,
+                               "options '--" + std::string(LongName(question_option)) +
+                                   "' and '--" + std::string(LongName(found)) +
+                                   "' cannot be used together");
+            }
+            question_option = found;
+            question = QuestionOf(found);
             break;
         case 'h':
             return Decided(CommandLine::Action::kHelp);

@@ -9,6 +9,7 @@
 #include "command/iteration_limit.h"
 #include "lines/hex_float.h"
 #include "lines/line_fields.h"
+#include "lines/tail_answer.h"
 #include "lines/terminal_escape.h"
 #include "lines/utf8_tail.h"
 #include "runtime/exceptions.h"
@@ -36,6 +37,9 @@ Answer Calculated(const Line& line, AnswerStyle style) {
     const LineFields fields = SplitFields(line.text);
     try {
         try {
+            if (style.question != Question::kResultLine) {
+                return {false, TailAnswer(style.question, fields, style.exact)};
+            }
             std::string result = command::Calculate(fields.chi, fields.df);
             if (style.exact) result += "\t" + HexFloat(command::Prob);
             return {false, std::move(result)};

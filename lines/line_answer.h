@@ -5,14 +5,16 @@
 #include <string>
 
 #include "lines/line_reader.h"
+#include "lines/question.h"
 
 namespace lines {
 
 // How answers are written: control characters escaped for a terminal, the
-// stored probability in hexadecimal after each result line.
+// stored value in hexadecimal after each answer, and what is answered.
 struct AnswerStyle {
     bool visible_controls = false;
     bool exact = false;
+    Question question = Question::kResultLine;
 };
 
 struct Answer {
@@ -20,10 +22,11 @@ struct Answer {
     std::string text;
 };
 
-// Splits the line into its fields (SplitFields) and runs the calculation.
-// With `style.exact` a result line is followed by a TAB and the stored
-// probability as "%a" writes it (HexFloat). With `style.visible_controls`,
-// control characters that an error text quotes from the line are escaped
+// Splits the line into its fields (SplitFields) and runs the calculation,
+// or answers the tail question of `style.question` (TailAnswer). With
+// `style.exact` a result line is followed by a TAB and the stored
+// probability as "%a" writes it (HexFloat), a tail answer by its value so. With
+// `style.visible_controls`, control characters that an error text quotes from the line are escaped
 // (see EscapeForTerminal). A line too long for the memory available, whether
 // in reading or in answering, gets an error naming its length and showing its
 // first bytes instead of an exception.

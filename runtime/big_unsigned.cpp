@@ -44,6 +44,13 @@ BigUnsigned::BigUnsigned(std::uint32_t value) {
     if (value != 0) limbs_.push_back(value);
 }
 
+BigUnsigned BigUnsigned::FromUint64(std::uint64_t value) {
+    BigUnsigned big(static_cast<std::uint32_t>(value >> 32));
+    big.ShiftLeft(32);
+    big.MultiplyAdd(1, static_cast<std::uint32_t>(value));
+    return big;
+}
+
 BigUnsigned BigUnsigned::FromDecimal(std::string_view digits) {
     BigUnsigned number;
     number.limbs_.reserve(digits.size() / kDigitsPerChunk + 1);

@@ -19,6 +19,7 @@ public:
 
     // `digits` holds only '0'..'9'; empty gives zero.
     static BigUnsigned FromDecimal(std::string_view digits);
+    static BigUnsigned FromUint64(std::uint64_t value);
 
     bool IsZero() const { return limbs_.empty(); }
     // The number of bits up to the highest set one; 0 for zero.

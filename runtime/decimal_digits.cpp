@@ -9,13 +9,6 @@
 namespace rt {
 namespace {
 
-BigUnsigned FromUint64(std::uint64_t value) {
-    BigUnsigned big(static_cast<std::uint32_t>(value >> 32));
-    big.ShiftLeft(32);
-    big.MultiplyAdd(1, static_cast<std::uint32_t>(value));
-    return big;
-}
-
 std::uint64_t PowerOfTen(int exponent) {
     std::uint64_t power = 1;
     for (int i = 0; i < exponent; ++i) power *= 10;
@@ -25,7 +18,7 @@ std::uint64_t PowerOfTen(int exponent) {
 // m * 2^e / 10^k, rounded to nearest with ties to even; the quotient must
 // stay below 2^64.
 std::uint64_t ScaledAndRounded(std::uint64_t m, int e, int k) {
-    BigUnsigned numerator = FromUint64(m);
+    BigUnsigned numerator = BigUnsigned::FromUint64(m);
     BigUnsigned denominator(1);
     // 10^-k multiplies the numerator, 10^k the denominator.
     if (k < 0) {

@@ -41,6 +41,13 @@ public:
     }
 };
 
+// A number that reads well but lies outside what its field covers, e.g.
+// degrees of freedom of 0.
+class ERangeError : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
+
 // Arithmetic faults of the floating-point unit.
 class EMathError : public Exception {
     using Exception::Exception;

@@ -10,10 +10,11 @@
 #   scripts/install-deps.sh test     all of that, plus what the test suites need
 set -euo pipefail
 
+# Qt's translations give the fields' menus the session's language.
 run_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic qt6-translations-l10n
 )
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's Depends.
 package_packages=(

@@ -14,6 +14,10 @@
   var errorBoxTitle = document.getElementById("ErrorBoxTitle");
   var errorBoxMessage = document.getElementById("ErrorBoxMessage");
   var errorBoxOK = document.getElementById("ErrorBoxOK");
+  var tailsBlock = document.getElementById("Tails");
+  var tailsValues = document.getElementById("TailsValues");
+  var tailsMessage = document.getElementById("TailsMessage");
+  var tailsWhole = document.getElementById("TailsWhole");
 
   function placeControls() {
     var design = Module.design();
@@ -42,6 +46,8 @@
     }, Infinity);
     form.style.width = right + margin + "em";
     form.style.height = bottom + margin + "em";
+    // The tails below, at the same margin from the page's edge.
+    tailsBlock.style.marginLeft = margin + "em";
   }
 
   // The separator of the browser's language, read at start and again when
@@ -60,6 +66,9 @@
     var end = memo1.value.length;
     memo1.setSelectionRange(end, end);
     memo1.scrollTop = memo1.scrollHeight;
+    // On a screen lower than the window, the page scrolled or panned so
+    // that the log's end is off screen: the least scroll that shows it.
+    memo1.scrollIntoView({ block: "nearest", inline: "nearest" });
     var spoken = document.createElement("div");
     spoken.textContent = line;
     announcer.replaceChildren(spoken);
@@ -93,7 +102,22 @@
     });
   }
 
+  // The p-value and critical values for the fields as "Calc" read them;
+  // hidden while a field is not a number.
+  function showTails(tails) {
+    tailsBlock.hidden = tails.kind === "hidden";
+    tailsValues.hidden = tailsWhole.hidden = tails.kind !== "values";
+    tailsMessage.textContent = tails.kind === "error" ? tails.message : "";
+    if (tails.kind !== "values") return;
+    var sources = { p: tails.pValue, c0: tails.critical[0], c1: tails.critical[1] };
+    tailsBlock.querySelectorAll("[data-tail]").forEach(function (element) {
+      var path = element.dataset.tail.split(".");
+      element.textContent = sources[path[0]][path[1]];
+    });
+  }
+
   function calcButtonClick() {
+    showTails(Module.tails(edit1.value, edit2.value));
     var answer = Module.calc(edit1.value, edit2.value, memo1.value);
     if (answer.kind === "appended") appendToLog(answer.appended, answer.line);
     else if (answer.kind === "stopped") stop(answer);

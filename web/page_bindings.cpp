@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include "web/page_bridge.h"
+#include "web/page_tails.h"
 
 namespace {
 
@@ -57,6 +58,40 @@ val CalcObject(const std::u16string& chi_text, const std::u16string& df_text,
     return object;
 }
 
+const char* TailsKindName(web::PageTails::Kind kind) {
+    switch (kind) {
+    case web::PageTails::Kind::kValues:
+        return "values";
+    case web::PageTails::Kind::kError:
+        return "error";
+    case web::PageTails::Kind::kHidden:
+        return "hidden";
+    }
+    return "hidden";
+}
+
+val TailValueObject(const web::TailValue& value) {
+    val object = val::object();
+    object.set("shown", value.shown);
+    object.set("whole", value.whole);
+    return object;
+}
+
+val TailsObject(const std::u16string& chi_text, const std::u16string& df_text) {
+    const web::PageTails tails = web::Tails(chi_text, df_text);
+    val object = val::object();
+    object.set("kind", val(TailsKindName(tails.kind)));
+    object.set("pValue", TailValueObject(tails.p_value));
+    object.set("critical", val::array());
+    for (const web::CriticalValue* critical : {&tails.critical_05, &tails.critical_01}) {
+        val entry = TailValueObject(critical->x);
+        entry.set("alpha", critical->alpha);
+        object["critical"].call<void>("push", entry);
+    }
+    object.set("message", tails.message);
+    return object;
+}
+
 std::u16string InitialLog() { return web::InitialLog(); }
 void UseDecimalSeparator(const std::u16string& separator) { web::UseDecimalSeparator(separator); }
 std::u16string DialogTitle(const std::u16string& file_name) { return web::DialogTitle(file_name); }
@@ -74,4 +109,5 @@ EMSCRIPTEN_BINDINGS(chisq_page) {
     emscripten::function("dialogTitle", &DialogTitle);
     emscripten::function("dialogCopyText", &DialogCopyText);
     emscripten::function("calc", &CalcObject);
+    emscripten::function("tails", &TailsObject);
 }

@@ -25,4 +25,8 @@ inline QRect ToQRect(const form::Rect& rect) {
     return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
+inline form::Rect ToFormRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 }  // namespace window

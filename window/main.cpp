@@ -14,6 +14,7 @@
 #include "window/locale_watch.h"
 #include "window/main_window.h"
 #include "window/missing_display.h"
+#include "window/qt_translations.h"
 #include "window/session_end.h"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int /*argc*/, char* argv[]) {
     // the event loop and deletes the application on its way out.
     auto* application = new QApplication(qt_argc, argv);
     window::KeepFloatingPointSettings(*application);
+    window::InstallQtTranslations(*application);
     window::InstallApplicationTitle();
     QGuiApplication::setDesktopFileName(QStringLiteral("chisq-calc"));
     QApplication::setWindowIcon(window::ApplicationIcon());

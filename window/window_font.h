@@ -4,10 +4,12 @@
 
 #include <QFont>
 
+#include "form/layout_scale.h"
+
 namespace window {
 
 // The character height the layout was designed for, in pixels at 96 dpi.
-inline constexpr int kDesignedCharacterHeight = 12;
+inline constexpr int kDesignedCharacterHeight = form::kDesignedTextHeight;
 
 // The designed Japanese gothic where it is installed; otherwise IPAPGothic,
 // which has the same advance widths; otherwise a family that has katakana.

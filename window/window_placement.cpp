@@ -2,17 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
+
+#include "form/window_placement.h"
+#include "window/form_text.h"
 
 namespace window {
 
 QRect FitToArea(const QRect& designed, const QRect& available) {
-    if (available.isEmpty() || available.contains(designed)) return designed;
-    const int width = std::min(designed.width(), available.width());
-    const int height = std::min(designed.height(), available.height());
-    const int left = std::clamp(designed.left(), available.left(), available.right() + 1 - width);
-    const int top = std::clamp(designed.top(), available.top(), available.bottom() + 1 - height);
-    return {left, top, width, height};
+    return ToQRect(form::FitToArea(ToFormRect(designed), ToFormRect(available)));
 }
 
 QRect AvailableAreaAt(QPoint point) {

@@ -8,10 +8,7 @@
 
 namespace window {
 
-// The frame rectangle to open with: `designed` where it lies inside
-// `available`; otherwise moved the least distance that puts it inside and,
-// in a direction in which it is larger than `available`, cut to its extent.
-// An empty `available` (no screen known) leaves `designed`.
+// The frame rectangle to open with, by the form's rule (form::FitToArea).
 QRect FitToArea(const QRect& designed, const QRect& available);
 
 // The free area of the screen that holds `point`, or of the primary screen

@@ -16,6 +16,7 @@ set(core_test_sources
   ${core_test_dir}/extended_exp_cases_test.cpp
   ${core_test_dir}/extended_product_test.cpp
   ${core_test_dir}/float_format_test.cpp
+  ${core_test_dir}/general_format_test.cpp
   ${core_test_dir}/portable_int128_test.cpp
   ${core_test_dir}/repair_rule_test.cpp
   ${core_test_dir}/soft_extended_test.cpp

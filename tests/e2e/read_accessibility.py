@@ -59,6 +59,19 @@ def start_buses(desktop):
     os.environ.update(desktop.env)
 
 
+def on_accessibility_bus(workdir, act):
+    """Runs act(desktop) on a desktop of its own with the buses up; after a
+    failure, reports it with the logs and returns False."""
+    try:
+        with Desktop(workdir) as desktop:
+            start_buses(desktop)
+            act(desktop)
+    except Failure as failure:
+        report_failure(failure, workdir, "at-spi-bus-launcher.log")
+        return False
+    return True
+
+
 def descendants(node):
     for index in range(node.childCount):
         child = node.getChildAtIndex(index)
@@ -301,12 +314,8 @@ def main():
         return 1
 
     with tempfile.TemporaryDirectory() as workdir:
-        try:
-            with Desktop(workdir) as desktop:
-                start_buses(desktop)
-                read_tree(desktop, os.path.abspath(args.program))
-        except Failure as failure:
-            report_failure(failure, workdir, "at-spi-bus-launcher.log")
+        if not on_accessibility_bus(workdir, lambda desktop: read_tree(
+                desktop, os.path.abspath(args.program))):
             return 1
     print("passed: accessibility")
     return 0

@@ -75,8 +75,9 @@ def check_control(checks, deb, version):
                   ("chisq-calc", version, "amd64"), "control fields %s" % fields)
     checks.expect(fields["Section"] and fields["Maintainer"], "no Section or Maintainer")
     depends = [d.split()[0] for d in fields["Depends"].split(",") if d.strip()]
-    # The font that draws the katakana; the libraries found by dpkg-shlibdeps.
-    for package in ("fonts-ipafont-gothic", "libc6", "libqt6widgets6"):
+    # The font that draws the katakana, Qt's translations for the menus; the
+    # libraries found by dpkg-shlibdeps.
+    for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libc6", "libqt6widgets6"):
         checks.expect(package in depends, "Depends lacks %s: %s" % (package, fields["Depends"]))
 
 

@@ -203,6 +203,84 @@ CASES += [Case('file name %r quoted' % name, [name], status=1,
           for name, shown in QUOTED_NAMES]
 
 
+# The tail questions, one input line each: the value as the shortest text
+# that reads back as the correctly rounded double (worked out with mpmath at
+# 80 digits), or the error; the last row of each option shows that the line
+# after an error is answered.
+DF_RANGE = b"' is out of range for degrees of freedom (0 < DF <= 10000000)"
+ALPHA_RANGE = b"' is out of range for alpha (0 < ALPHA <= 1)"
+TAIL_ROWS = {
+    '--upper': [
+        (b'3.85 1', b'0.04974599072150302'),
+        (b'3.83 1', b'0.05034293275988802'),  # the two sides of 0.05
+        (b'40 1', b'2.539628589470865e-10'),
+        (b'6.635\t1', b'0.009999419574042524'),
+        (b'0.5 2.5', b'0.8638836284585888'),  # DF need not be whole
+        (b'361 361', b'0.49010163625190806'),  # a 20 x 20 table
+        (b'1e7 1e7', b'0.4999405291960622'),  # the largest DF, in the bulk
+        (b'1460 1', b'1.92528e-319'),  # subnormal: fewer digits
+        (b'1480 1', b'1e-323'),
+        (b'2000 1', b'0'),  # below the smallest subnormal
+        (b'1e-300 1', b'1'),  # 1 - tiny rounds to 1
+        (b'0 3', b'1'),
+        (b'-1 3', b'1'),  # below the support: no error
+        (b'-1e400 3', b'1'),
+        (b'1e400 2', b'0'),  # beyond the double range
+        (b'3.84', b"error: '' is not a valid floating point value."),
+        (b'x 1', b"error: 'x' is not a valid floating point value."),
+        (b'3.84 x', b"error: 'x' is not a valid floating point value."),
+        (b'x 0', b"error: 'x' is not a valid floating point value."),  # CHI first
+        (b'3.84 0', b"error: '0" + DF_RANGE),
+        (b'3.84 -2', b"error: '-2" + DF_RANGE),
+        (b'3.84 10000001', b"error: '10000001" + DF_RANGE),
+        (b'3.84 1e-400', b"error: '1e-400" + DF_RANGE),
+        (b'3.85 1', b'0.04974599072150302'),
+    ],
+    '--lower': [
+        (b'3.85 1', b'0.950254009278497'),
+        (b'400 361', b'0.9231848721215693'),
+        (b'0.5 2.5', b'0.13611637154141115'),
+        (b'1e-300 1', b'7.978845608028654e-151'),
+        (b'-1 3', b'0'),
+        (b'1e400 2', b'1'),
+        (b'3.84 1e8', b"error: '1e8" + DF_RANGE),
+        (b'3.85 1', b'0.950254009278497'),
+    ],
+    '--critical': [
+        (b'0.05 1', b'3.841458820694126'),
+        (b'0.01 1', b'6.634896601021215'),
+        (b'0.05 361', b'406.3048013266554'),
+        (b'0.05 2.5', b'6.928076113452425'),
+        (b'0.5 0.5', b'0.08734760470574682'),
+        (b'1e-300 1', b'1373.8726312223941'),
+        (b'1 5', b'0'),
+        (b'0 1', b"error: '0" + ALPHA_RANGE),
+        (b'1.5 1', b"error: '1.5" + ALPHA_RANGE),
+        (b'-0.05 1', b"error: '-0.05" + ALPHA_RANGE),
+        (b'1e-400 1', b"error: '1e-400' is below the smallest alpha (5e-324)"),
+        (b'0.05 0', b"error: '0" + DF_RANGE),
+        (b'five 1', b"error: 'five' is not a valid floating point value."),
+        (b'0.05 1', b'3.841458820694126'),
+    ],
+}
+CASES += [Case('%s %r' % (option, line), [option], stdin=line + b'\n', out=answer + b'\n')
+          for option, rows in TAIL_ROWS.items() for line, answer in rows]
+CASES += [
+    # Every line of a file answered, blank and CR LF lines included, and the
+    # stored bits after each answer with --exact.
+    Case('--upper on a file of lines', ['--upper', 'tails.txt'],
+         out=b"0.04974599072150302\nerror: '' is not a valid floating point value.\n"
+         b'2.539628589470865e-10\n'),
+    Case('--exact after a tail answer', ['--critical', '--exact'], stdin=b'0.05 1\n',
+         out=b'3.841458820694126\t0x1.ebb4ec31e7ef9p+1\n'),
+    Case('two tail options', ['--upper', '--critical'],
+         err="chisq-lines: options '--upper' and '--critical' cannot be used together\n" +
+         TRY_HELP, status=2),
+    Case('a tail option given twice', ['--lower', '--low'], stdin=b'-1 1\n', out=b'0\n'),
+]
+FILES['tails.txt'] = b'3.85 1\r\n\r\n40\t1'
+
+
 def address_limit(mib):
     if not mib:
         return None

@@ -46,6 +46,10 @@ if localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" 2>/dev/null; then
   check "comma separator" \
     "$(printf 'Prob(カイジジョウ <=3,8415) =0,950     df = 1\nerror: %s' "'3.84' is not a valid floating point value.")" \
     env LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "${tool[@]}" <<<"$(printf '3,841459\t1\n3.84\t1')"
+  # The tail answers are read and written with the same separator, DF too.
+  check "comma separator in tail answers" \
+    "$(printf '0,04974599072150302\n0,8638836284585888\nerror: %s' "'3.85' is not a valid floating point value.")" \
+    env LOCPATH="$locales" LC_ALL=de_DE.UTF-8 "${tool[@]}" --upper <<<"$(printf '3,85 1\n0,5 2,5\n3.85 1')"
 else
   echo "FAIL could not build the de_DE locale"
   status=1

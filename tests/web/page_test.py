@@ -61,6 +61,20 @@ COMMA_CASES = [
     ("abc", "1"),
 ]
 
+# The p-value and critical values beside the log, for fields that read as
+# numbers: a result line, one whose line is an error (DF 361 overflows, DF
+# 2.5 is no whole number), a far tail, below the support and beyond the
+# double range.
+TAIL_CASES = [
+    ("3.85", "1"),
+    ("40", "1"),
+    ("361", "361"),
+    ("0.5", "2.5"),
+    ("-1", "3"),
+    ("1e400", "2"),
+]
+TAILS_NAME = "p値と臨界値 (p-value and critical values)"
+
 
 def lines_answers(cases, locale):
     """chisq-lines.js's line for each case, under the given locale."""
@@ -69,6 +83,19 @@ def lines_answers(cases, locale):
     out = subprocess.run([ARGS.node, ARGS.lines], input=text.encode(), env=env,
                          stdout=subprocess.PIPE, check=True).stdout.decode()
     return out.split("\n")[:-1]
+
+
+def lines_tail_answers(cases, locale):
+    """chisq-lines.js --upper for each case, and --critical at 0.05 and 0.01."""
+    def run(option, text):
+        env = dict(os.environ, LC_ALL=locale)
+        return subprocess.run([ARGS.node, ARGS.lines, option], input=text.encode(), env=env,
+                              stdout=subprocess.PIPE, check=True).stdout.decode().split("\n")
+    upper = run("--upper", "".join(f"{chi}\t{df}\n" for chi, df in cases))
+    separator = "," if locale.startswith("de") else "."
+    critical = run("--critical", "".join(f"0{separator}05\t{df}\n0{separator}01\t{df}\n"
+                                         for _, df in cases))
+    return [(upper[i], critical[2 * i], critical[2 * i + 1]) for i in range(len(cases))]
 
 
 def start_browser(language, font_size=None):
@@ -145,6 +172,62 @@ class PageCase(unittest.TestCase):
             with self.subTest(chi=chi, df=df):
                 self.assertEqual(self.answer(chi, df), want)
 
+    def show_error(self, chi):
+        """The dialog for a CHI that is no number, opened by "Calc"."""
+        self.set_fields(chi, "1")
+        self.element("CalcButton").click()
+        self.assertTrue(self.dialog_open())
+
+    def check_dialog_unclipped(self):
+        """The dialog's text as drawn is the text as it would be drawn with
+        nothing cut off: the same pixels with every box of the dialog set
+        to let its content overflow, and nothing left to scroll to."""
+        body = self.element("ErrorBoxBody")
+        shown = body.screenshot_as_png
+        hidden = self.js(
+            "const m = ErrorBoxMessage, b = ErrorBoxBody;"
+            "return [m.scrollHeight - m.clientHeight, m.scrollWidth - m.clientWidth,"
+            "        b.scrollHeight - b.clientHeight, b.scrollWidth - b.clientWidth];")
+        self.assertEqual(hidden, [0, 0, 0, 0], "part of the message is scrolled out of view")
+        self.js("for (const e of [ErrorBox, ErrorBoxBody, ErrorBoxMessage]) {"
+                "  e.style.overflow = 'visible'; e.style.maxHeight = 'none'; }")
+        try:
+            self.assertTrue(body.screenshot_as_png == shown,
+                            "the message's glyphs are cut at its box")
+        finally:
+            self.js("for (const e of [ErrorBox, ErrorBoxBody, ErrorBoxMessage]) {"
+                    "  e.style.overflow = ''; e.style.maxHeight = ''; }")
+
+    def tails(self):
+        """The texts beside the log by their data-tail names, the output's
+        and the message; None while the block is hidden."""
+        return self.js("""
+            if (Tails.hidden) return null;
+            const texts = {output: TailsOutput.textContent, message: TailsMessage.textContent,
+                           valuesShown: !TailsValues.hidden};
+            Tails.querySelectorAll('[data-tail]').forEach(e => { texts[e.dataset.tail] = e.textContent; });
+            return texts;""")
+
+    def check_tails_against_lines(self, cases, locale):
+        """After each Calc, the whole values are chisq-lines' and the shown
+        ones those to 4 significant digits, whatever the result line."""
+        self.open()
+        separator = "," if locale.startswith("de") else "."
+        for (chi, df), (upper, c05, c01) in zip(cases, lines_tail_answers(cases, locale),
+                                                 strict=True):
+            with self.subTest(chi=chi, df=df):
+                self.answer(chi, df)
+                tails = self.tails()
+                self.assertEqual([tails["p.whole"], tails["c0.whole"], tails["c1.whole"]],
+                                 [upper, c05, c01])
+                for name in ("p", "c0", "c1"):
+                    value = float(tails[name + ".whole"].replace(separator, "."))
+                    self.assertEqual(tails[name + ".shown"],
+                                     ("%#.4g" % value).replace(".", separator), name)
+                self.assertEqual([tails["c0.alpha"], tails["c1.alpha"]],
+                                 ["0" + separator + "05", "0" + separator + "01"])
+                self.assertIn(tails["p.shown"], tails["output"])
+
     def check_layout(self):
         """Each control at its designed place, in units of the text height."""
         self.open()
@@ -169,7 +252,13 @@ class PageCase(unittest.TestCase):
 
 
 class PointBrowserTest(PageCase):
-    """A browser whose language writes "1.5", at the default text size."""
+    """A browser whose language writes "1.5", at the default text size, in a
+    desktop window."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.set_window_size(1280, 1024)
 
     def test_opens_as_the_window_with_the_prompt(self):
         self.open()
@@ -299,15 +388,73 @@ class PointBrowserTest(PageCase):
     def test_layout_follows_the_text_size(self):
         self.check_layout()
 
-    def test_narrow_screen_scrolls_without_smaller_text(self):
-        self.driver.set_window_size(360, 640)
-        try:
-            self.open()
-            self.assertGreater(self.js("return document.scrollingElement.scrollWidth"),
-                               self.js("return window.innerWidth"))
-            self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "16px")
-        finally:
-            self.driver.set_window_size(1024, 768)
+    def test_dialog_text_is_not_clipped(self):
+        # Descenders ("g", "p" of "floating point"), and a long message.
+        self.open()
+        for chi in ("abc", "x" * 1000):
+            with self.subTest(length=len(chi)):
+                self.show_error(chi)
+                try:
+                    self.check_dialog_unclipped()
+                finally:
+                    self.js("ErrorBox.close()")
+
+    def test_fields_ask_for_number_keyboards(self):
+        # A decimal keyboard for the chi-square value (with the separator of
+        # the phone's language), digits for the degrees of freedom; neither
+        # filters what is typed or pasted, as a number input would.
+        self.open()
+        self.assertEqual(self.js("return [Edit1.inputMode, Edit2.inputMode, Edit1.type, Edit2.type]"),
+                         ["decimal", "numeric", "text", "text"])
+
+    def test_tails_answer_as_chisq_lines(self):
+        self.check_tails_against_lines(TAIL_CASES, "C.UTF-8")
+
+    def test_tails_only_for_numbers(self):
+        self.open()
+        self.assertIsNone(self.tails(), "nothing before the first Calc")
+        self.answer("3.85", "1")
+        self.assertIsNotNone(self.tails())
+        for chi, df in [("abc", "1"), ("3.84", "xyz"), ("3.84", ""), ("3,84", "1")]:
+            with self.subTest(chi=chi, df=df):
+                self.answer(chi, df)
+                self.assertIsNone(self.tails())
+        # Numbers, but degrees of freedom the distribution does not cover:
+        # the line tool's message instead of the values.
+        for df in ["0", "-3", "2e7"]:
+            with self.subTest(df=df):
+                self.answer("3.84", df)
+                tails = self.tails()
+                self.assertFalse(tails["valuesShown"])
+                self.assertEqual(tails["message"], f"'{df}' is out of range for degrees of "
+                                 "freedom (0 < DF <= 10000000)")
+                self.assertFalse(self.js("return TailsWhole.checkVisibility()"))
+        self.answer("3.85", "1")
+        self.assertEqual(self.tails()["message"], "")
+        self.assertTrue(self.tails()["valuesShown"])
+
+    def test_tails_are_heard_and_every_digit_can_be_copied(self):
+        self.open()
+        self.answer("3.85", "1")
+        output = self.element("TailsOutput")
+        self.assertEqual(output.tag_name, "output")
+        self.assertEqual(output.accessible_name, TAILS_NAME)
+        self.assertEqual(output.aria_role, "status")  # a polite live region
+        self.assertEqual(self.js("return TailsOutput.closest('[aria-hidden]')"), None)
+        self.assertIn("0.04975", output.text)
+        # Every digit on demand: hidden until the disclosure opens, then plain
+        # text that a selection takes whole.
+        whole = self.driver.find_element(By.CSS_SELECTOR, '#TailsWhole [data-tail="p.whole"]')
+        visible = "return arguments[0].checkVisibility()"
+        self.assertFalse(self.js(visible, whole))
+        self.driver.find_element(By.CSS_SELECTOR, "#TailsWhole summary").click()
+        self.assertTrue(self.js(visible, whole))
+        self.assertEqual(self.js(
+            "const range = document.createRange(); range.selectNodeContents(arguments[0]);"
+            "getSelection().removeAllRanges(); getSelection().addRange(range);"
+            "return getSelection().toString();", whole), "0.04974599072150302")
+        # The log got its line as before, and only that.
+        self.assertTrue(self.log_text().endswith("\nProb(カイジジョウ <=3.8500) =0.950     df = 1\n"))
 
     def test_language_change_is_read_again(self):
         self.open()
@@ -358,6 +505,131 @@ class CommaBrowserTest(PageCase):
     def test_layout_follows_the_text_size(self):
         self.check_layout()
         self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "22px")
+
+    def test_tails_answer_as_chisq_lines(self):
+        self.check_tails_against_lines([("3,85", "1"), ("0,5", "2,5")], "de_DE.UTF-8")
+
+
+class PhoneBrowserTest(PageCase):
+    """A phone's browser (Chromium's mobile emulation: a 390 x 844 screen at
+    3 device pixels per CSS pixel, touch, the page's viewport honoured) in
+    German, which writes "1,5"; and a phone 320 pixels wide."""
+    language = "de-DE"
+    PHONES = [(390, 844), (320, 640)]
+
+    def emulate(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+        self.open()
+
+    def setUp(self):
+        self.emulate(*self.PHONES[0])
+
+    def tap(self, name):
+        """A finger's tap in the middle of the element, where it is shown."""
+        x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];", name)
+        self.assertEqual(self.js("return document.elementFromPoint(arguments[0], arguments[1]).id",
+                                 x, y), name, f"{name} is not where a tap lands")
+        # A touch is placed in the visual viewport, which a pan or a scroll
+        # moves against the page's layout.
+        x, y = x - self.js("return visualViewport.offsetLeft"), y - self.js(
+            "return visualViewport.offsetTop")
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
+    def in_view(self, name):
+        """Whether the element lies whole inside the visual viewport."""
+        return self.js(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "const v = visualViewport;"
+            "return r.left >= 0 && r.top >= 0 && r.right <= v.width + 0.5 &&"
+            "       r.bottom <= v.height + 0.5;", name)
+
+    def test_fits_the_screen_without_scrolling_sideways_or_zoom(self):
+        for width, height in self.PHONES:
+            with self.subTest(width=width):
+                self.emulate(width, height)
+                self.assertEqual(self.js("return [innerWidth, visualViewport.scale]"), [width, 1])
+                self.assertLessEqual(self.js("return document.scrollingElement.scrollWidth"),
+                                     width)
+                for name in ("Label1", "Edit1", "Label2", "Edit2", "Memo1", "CalcButton"):
+                    self.assertTrue(self.in_view(name), f"{name} is not in view")
+                # Touch targets of 44 pixels at least; text not shrunk.
+                for name in ("Edit1", "Edit2", "CalcButton"):
+                    self.assertGreaterEqual(
+                        self.js("const r = document.getElementById(arguments[0])"
+                                ".getBoundingClientRect(); return Math.min(r.width, r.height);",
+                                name), 44, name)
+                self.assertEqual(self.js("return getComputedStyle(Edit1).fontSize"), "16px")
+                # The tails below the form, every digit shown, fit as well.
+                self.set_fields("3,85", "1")
+                self.tap("CalcButton")
+                self.js("TailsWhole.open = true")
+                self.assertLessEqual(self.js("return document.scrollingElement.scrollWidth"),
+                                     width)
+                self.assertTrue(self.in_view("TailsOutput"))
+                self.assertGreaterEqual(self.js(
+                    "return document.querySelector('#TailsWhole summary')"
+                    ".getBoundingClientRect().height"), 44)
+                # Each label beside its field, not under it.
+                for label, field in (("Label1", "Edit1"), ("Label2", "Edit2")):
+                    self.assertTrue(self.js(
+                        "const l = document.getElementById(arguments[0]).getBoundingClientRect();"
+                        "const f = document.getElementById(arguments[1]).getBoundingClientRect();"
+                        "return l.right <= f.left && l.bottom > f.top && l.top < f.bottom;",
+                        label, field), label)
+
+    def test_tap_on_calc_shows_the_new_line(self):
+        # Typed with the comma of the phone's language: the decimal keyboard
+        # lets it through.
+        self.element("Edit1").send_keys("3,841459")
+        self.element("Edit2").send_keys("1")
+        line = "Prob(カイジジョウ <=3,8415) =0,950     df = 1"
+        for count in range(1, 15):
+            self.tap("CalcButton")
+            self.assertEqual(self.log_text(), PROMPT + "\n" + (line + "\n") * count)
+        # The log's end, where the line went, is on screen.
+        self.assertTrue(self.in_view("Memo1"))
+        self.assertLessEqual(
+            self.js("return Memo1.scrollHeight - Memo1.scrollTop - Memo1.clientHeight"), 1)
+
+    def test_calc_in_landscape_brings_the_log_into_view(self):
+        # 740 x 360: wide enough for the designed layout, lower than it; the
+        # page scrolled down to "Calc", the log's end below it is off screen.
+        self.emulate(740, 360)
+        self.set_fields("0,5", "1")
+        self.js("CalcButton.scrollIntoView({block: 'start'})")
+        self.assertFalse(self.in_view("Memo1"))
+        self.tap("CalcButton")
+        self.assertTrue(self.log_text().endswith("df = 1\n"))
+        self.assertTrue(self.js("return Memo1.getBoundingClientRect().bottom <= innerHeight + 0.5"))
+
+    def test_dialog_fits_the_screen(self):
+        self.element("Edit1").send_keys("abc")
+        self.element("Edit2").send_keys("1")
+        self.tap("CalcButton")
+        self.assertTrue(self.dialog_open())
+        self.assertTrue(self.in_view("ErrorBox"))
+        self.assertEqual(self.element("ErrorBoxMessage").text,
+                         "'abc' is not a valid floating point value.")
+        self.assertGreaterEqual(self.js("return ErrorBoxOK.getBoundingClientRect().height"), 44)
+        self.tap("ErrorBoxOK")
+        self.assertFalse(self.dialog_open())
+        for width, height in self.PHONES:
+            with self.subTest(width=width):
+                self.emulate(width, height)
+                for chi in ("abc", "x" * 1000):
+                    self.show_error(chi)
+                    try:
+                        self.assertTrue(self.in_view("ErrorBox"), f"{len(chi)} characters")
+                        self.assertTrue(self.in_view("ErrorBoxOK"), f"{len(chi)} characters")
+                        self.check_dialog_unclipped()
+                    finally:
+                        self.js("ErrorBox.close()")
 
 
 def main():

@@ -88,7 +88,9 @@ def main():
         problems.append('no manifest with id 1')
     if not found.get(RT_VERSION):
         problems.append('no version resource')
-    for text in ['Microsoft.Windows.Common-Controls', 'version="6.0.0.0"', '<dpiAware']:
+    # Per-monitor dpi awareness (v2), and its Windows 8.1 form.
+    for text in ['Microsoft.Windows.Common-Controls', 'version="6.0.0.0"', '>true/pm<',
+                 '>PerMonitorV2, PerMonitor<']:
         if text.encode() not in image:
             problems.append('the manifest lacks %s' % text)
     exe_name = options.exe.replace('\\', '/').rsplit('/', 1)[-1]

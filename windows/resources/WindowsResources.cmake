@@ -16,7 +16,9 @@ function(chisq_add_windows_resources target description)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${CHISQ_RC_DIR}/program.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
-  # windres reads the icon and manifest when the .rc is compiled.
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS
+  # windres reads the icon and manifest when the .rc is compiled. The
+  # property belongs to the folder that defines the target, which need not
+  # be the one calling (chisq-lines is defined in lines/).
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS
     "${CHISQ_RC_DIR}/chisq-calc.ico;${CHISQ_RC_DIR}/chisq.manifest")
 endfunction()

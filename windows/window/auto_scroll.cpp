@@ -74,6 +74,8 @@ int Requested(HWND window, int bar, WPARAM wparam, int page) {
 
 }  // namespace
 
+POINT ScrollPosition(HWND window) { return {Position(window, SB_HORZ), Position(window, SB_VERT)}; }
+
 void SetScrolledExtent(HWND window, SIZE extent) {
     g_extent = extent;
     Update(window);

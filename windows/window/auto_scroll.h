@@ -10,6 +10,10 @@ namespace window {
 // The extent of the controls, in client pixels at scroll position 0.
 void SetScrolledExtent(HWND window, SIZE extent);
 
+// How far the client area is scrolled: the controls stand this much left
+// and up of their places at scroll position 0.
+POINT ScrollPosition(HWND window);
+
 // Handles WM_SIZE, WM_HSCROLL and WM_VSCROLL for `window`; returns whether
 // `message` was one of them.
 bool HandleAutoScroll(HWND window, UINT message, WPARAM wparam);

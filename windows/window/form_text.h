@@ -1,13 +1,12 @@
 // The form's values in the Win32 window's types: the controls' UTF-16
 // (wchar_t, two bytes with mingw-w64) and the form's (char16_t) are the same
-// code units, so a view needs no copy; a designed place as Bounds.
+// code units, so a view needs no copy.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "form/form_design.h"
-#include "windows/window/layout_scale.h"
 
 namespace window {
 
@@ -19,10 +18,6 @@ inline std::u16string_view FormText(std::wstring_view text) {
 
 inline std::wstring WideText(std::u16string_view text) {
     return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
-}
-
-inline Bounds ToBounds(const form::Rect& rect) {
-    return {rect.left, rect.top, rect.width, rect.height};
 }
 
 }  // namespace window

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "command/calculation.h"
 #include "form/form_design.h"
+#include "form/label_place.h"
+#include "form/layout_scale.h"
+#include "form/window_placement.h"
 #include "runtime/fpu_control.h"
 #include "runtime/program_end.h"
 #include "windows/window/auto_scroll.h"
 #include "windows/window/dialog_keys.h"
 #include "windows/window/error_display.h"
 #include "windows/window/form_text.h"
-#include "windows/window/layout_scale.h"
 #include "windows/window/log_append.h"
+#include "windows/window/screen_dpi.h"
 #include "windows/window/settings_change.h"
 #include "windows/window/wide_text.h"
 #include "windows/window/window_font.h"
@@ -38,78 +43,111 @@ HFONT g_font = nullptr;
 // (by an error box, another program); it gets it back on activation.
 HWND g_focus_holder = nullptr;
 
-HWND MakeControl(HWND form_window, const wchar_t* window_class, const wchar_t* text, DWORD style,
-                 DWORD extended_style, int id, const window::Bounds& bounds) {
-    HWND control = CreateWindowExW(
-        extended_style, window_class, text, WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
-        bounds.width, bounds.height, form_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
-    return control;
+// Created at no place: LayOut gives each control its place, size and font.
+HWND MakeControl(HWND form_window, const wchar_t* window_class, std::u16string_view text,
+                 DWORD style, DWORD extended_style, int id) {
+    return CreateWindowExW(extended_style, window_class, window::WideText(text).c_str(),
+                           WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form_window,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
-// A label as wide and high as its caption in the window's font; only its
-// corner is designed.
-HWND MakeLabel(HWND form_window, const form::ControlDesign& design, int id, int character_height) {
-    const std::wstring caption = window::WideText(design.caption);
-    HDC dc = GetDC(form_window);
-    HGDIOBJ old_font = SelectObject(dc, g_font);
-    RECT extent = {0, 0, 0, 0};
-    DrawTextW(dc, caption.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP);
-    SelectObject(dc, old_font);
-    ReleaseDC(form_window, dc);
-    const window::Bounds bounds = {
-        window::ScaleToTextHeight(design.designed.left, character_height),
-        window::ScaleToTextHeight(design.designed.top, character_height), extent.right,
-        extent.bottom};
-    return MakeControl(form_window, L"STATIC", caption.c_str(), SS_LEFT, 0, id, bounds);
+HWND MakeLabel(HWND form_window, const form::ControlDesign& design, int id) {
+    return MakeControl(form_window, L"STATIC", design.caption, SS_LEFT, 0, id);
 }
 
 // A field as the designer made it: its name as its text, no length limit.
-HWND MakeField(HWND form_window, const form::ControlDesign& design, int id, int character_height) {
-    HWND field =
-        MakeControl(form_window, L"EDIT", window::WideText(design.caption).c_str(),
-                    WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, id,
-                    window::ScaleToTextHeight(window::ToBounds(design.designed), character_height));
+HWND MakeField(HWND form_window, const form::ControlDesign& design, int id) {
+    HWND field = MakeControl(form_window, L"EDIT", design.caption,
+                             WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, id);
     SendMessageW(field, EM_LIMITTEXT, 0, 0);
     return field;
 }
 
 // The log: editable, word wrap (no horizontal scrolling), no scroll bars,
 // Enter a line break, no length limit.
-HWND MakeLog(HWND form_window, int character_height) {
-    HWND log = MakeControl(
-        form_window, L"EDIT", window::WideText(form::kMemo1.caption).c_str(),
-        WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE,
-        kMemo1Id,
-        window::ScaleToTextHeight(window::ToBounds(form::kMemo1.designed), character_height));
+HWND MakeLog(HWND form_window) {
+    HWND log = MakeControl(form_window, L"EDIT", form::kMemo1.caption,
+                           WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                           WS_EX_CLIENTEDGE, kMemo1Id);
     SendMessageW(log, EM_LIMITTEXT, 0, 0);
     return log;
 }
 
-HWND MakeButton(HWND form_window, const form::ControlDesign& design, int id, int character_height) {
-    return MakeControl(
-        form_window, L"BUTTON", window::WideText(design.caption).c_str(),
-        WS_TABSTOP | BS_PUSHBUTTON, 0, id,
-        window::ScaleToTextHeight(window::ToBounds(design.designed), character_height));
+HWND MakeButton(HWND form_window, const form::ControlDesign& design, int id) {
+    return MakeControl(form_window, L"BUTTON", design.caption, WS_TABSTOP | BS_PUSHBUTTON, 0, id);
+}
+
+// A label's caption drawn in `dc`'s font: its width and height.
+SIZE CaptionExtent(HDC dc, std::u16string_view caption) {
+    const std::wstring text = window::WideText(caption);
+    RECT extent = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP);
+    return {extent.right, extent.bottom};
+}
+
+// The window's font for `dpi` on every control, and each control at its
+// designed place scaled to that dpi and to the font's character height
+// (form::ScaleToScreen); the labels as large as their captions in the font,
+// kept off their fields. The part of the client area scrolled out of view
+// stays out of view.
+void LayOut(HWND form_window, int dpi) {
+    HDC dc = GetDC(form_window);
+    const int designed_height = form::TextHeightAt(dpi);
+    HFONT font = window::CreateWindowFont(window::WindowFace(dc), designed_height);
+    const int text_height = window::CharacterHeightOf(dc, font, designed_height);
+    const auto scaled = [&](const form::Rect& designed) {
+        return form::ScaleToScreen(designed, dpi, text_height);
+    };
+    const form::Rect edit1 = scaled(form::kEdit1.designed);
+    const form::Rect edit2 = scaled(form::kEdit2.designed);
+    const int label_gap = form::ScaleToScreen(form::kLabelGap, dpi, text_height);
+    HGDIOBJ old_font = SelectObject(dc, font);
+    const auto label = [&](const form::ControlDesign& design, const form::Rect& field) {
+        const form::Rect corner = scaled(design.designed);
+        const SIZE extent = CaptionExtent(dc, design.caption);
+        return form::Rect{form::LabelLeft(corner.left, extent.cx, field.left, label_gap),
+                          corner.top, extent.cx, extent.cy};
+    };
+    const std::pair<HWND, form::Rect> places[] = {
+        {Form1->Label1, label(form::kLabel1, edit1)},
+        {Form1->Edit1, edit1},
+        {Form1->Label2, label(form::kLabel2, edit2)},
+        {Form1->Edit2, edit2},
+        {Form1->Memo1, scaled(form::kMemo1.designed)},
+        {Form1->CalcButton, scaled(form::kCalcButton.designed)},
+        {Form1->Button2, scaled(form::kButton2.designed)},
+    };
+    SelectObject(dc, old_font);
+    ReleaseDC(form_window, dc);
+
+    const POINT scrolled = window::ScrollPosition(form_window);
+    SIZE extent = {0, 0};
+    for (const auto& [control, place] : places) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetWindowPos(control, nullptr, place.left - scrolled.x, place.top - scrolled.y, place.width,
+                     place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        extent.cx = std::max<LONG>(extent.cx, place.left + place.width);
+        extent.cy = std::max<LONG>(extent.cy, place.top + place.height);
+    }
+    // The controls hold the new font now; the old one can go.
+    if (g_font != nullptr) DeleteObject(g_font);
+    g_font = font;
+    window::SetScrolledExtent(form_window, extent);
+    // The window clips its children: they are redrawn in their new font too.
+    RedrawWindow(form_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The window's designed place and outer size on a screen of `dpi`, inside
+// the free area of the monitor it falls on.
+form::Rect OuterPlace(int dpi) {
+    const form::Rect wanted =
+        form::ScaleToScreen(form::kFormDesigned, dpi, form::TextHeightAt(dpi));
+    return form::FitToArea(wanted, window::WorkAreaAt(wanted));
 }
 
 bool IsControlOf(HWND form_window, HWND window) {
     return window != nullptr && IsChild(form_window, window);
-}
-
-// The area the controls cover, from the client area's corner.
-SIZE ControlsExtent(HWND form_window) {
-    SIZE extent = {0, 0};
-    for (HWND child = GetWindow(form_window, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT rect;
-        GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, form_window, reinterpret_cast<POINT*>(&rect), 2);
-        extent.cx = std::max<LONG>(extent.cx, rect.right);
-        extent.cy = std::max<LONG>(extent.cy, rect.bottom);
-    }
-    return extent;
 }
 
 // Asks the message loop to end with code 0; the window stays on screen
@@ -152,6 +190,16 @@ LRESULT CALLBACK Form1Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM
     case WM_CLOSE:
         CloseForm();
         return 0;
+    case window::kDpiChangedMessage: {
+        // Moved to a monitor of another resolution: the size Windows
+        // suggests for it, and the layout for the new dpi.
+        const auto& suggested = *reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(handle, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (Form1 != nullptr) LayOut(handle, HIWORD(wparam));
+        return 0;
+    }
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
@@ -218,29 +266,35 @@ namespace window {
 void CreateForm1(HINSTANCE instance) {
     RegisterForm1Class(instance);
     Form1 = new TForm1;
-    // The designed place and the outer size, frame and title bar included.
-    const form::Rect& designed = form::kFormDesigned;
+    // The designed place and outer size, frame and title bar included, in
+    // pixels of a 96-dpi screen: grown with the screen's dpi, as Windows
+    // would stretch a window made for 96 dpi, but drawn sharp.
+    const int system_dpi = SystemDpi();
+    const form::Rect outer = OuterPlace(system_dpi);
     HWND form_window =
         CreateWindowExW(0, kWindowClass, WideText(form::kFormCaption).c_str(),
-                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, designed.left, designed.top,
-                        designed.width, designed.height, nullptr, nullptr, instance, nullptr);
+                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width,
+                        outer.height, nullptr, nullptr, instance, nullptr);
     Form1->Handle = form_window;
 
-    HDC screen = GetDC(nullptr);
-    const int character_height = CharacterHeightAt(GetDeviceCaps(screen, LOGPIXELSY));
-    ReleaseDC(nullptr, screen);
-    g_font = CreateWindowFont(character_height);
-
-    Form1->Label1 = MakeLabel(form_window, form::kLabel1, kLabel1Id, character_height);
-    Form1->Edit1 = MakeField(form_window, form::kEdit1, kEdit1Id, character_height);
-    Form1->Label2 = MakeLabel(form_window, form::kLabel2, kLabel2Id, character_height);
-    Form1->Edit2 = MakeField(form_window, form::kEdit2, kEdit2Id, character_height);
-    Form1->Memo1 = MakeLog(form_window, character_height);
-    Form1->CalcButton = MakeButton(form_window, form::kCalcButton, kCalcButtonId, character_height);
-    Form1->Button2 = MakeButton(form_window, form::kButton2, kButton2Id, character_height);
+    Form1->Label1 = MakeLabel(form_window, form::kLabel1, kLabel1Id);
+    Form1->Edit1 = MakeField(form_window, form::kEdit1, kEdit1Id);
+    Form1->Label2 = MakeLabel(form_window, form::kLabel2, kLabel2Id);
+    Form1->Edit2 = MakeField(form_window, form::kEdit2, kEdit2Id);
+    Form1->Memo1 = MakeLog(form_window);
+    Form1->CalcButton = MakeButton(form_window, form::kCalcButton, kCalcButtonId);
+    Form1->Button2 = MakeButton(form_window, form::kButton2, kButton2Id);
+    // A window that falls on a monitor of another resolution than the
+    // primary one takes that monitor's.
+    const int dpi = DpiOf(form_window);
+    if (dpi != system_dpi) {
+        const form::Rect place = OuterPlace(dpi);
+        SetWindowPos(form_window, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    LayOut(form_window, dpi);
     SetTabOrder({Form1->Edit1, Form1->Edit2, Form1->Memo1, Form1->CalcButton, Form1->Button2},
                 {Form1->Edit1, Form1->Edit2});
-    SetScrolledExtent(form_window, ControlsExtent(form_window));
     // Creating the windows may have loaded code that changes the
     // floating-point settings.
     rt::SetFloatingPointDefaults();

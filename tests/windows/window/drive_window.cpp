@@ -334,6 +334,43 @@ BoxContents ReadBox(HWND box) {
     return contents;
 }
 
+// A copy of a part of the screen, `shown`, beside a canvas of the same
+// size, `drawn`, on which a check draws what that part should show.
+class ScreenBeside {
+public:
+    ScreenBeside(POINT corner, int width, int height) : width(width), height(height) {
+        screen_ = GetDC(nullptr);
+        shown = CreateCompatibleDC(screen_);
+        drawn = CreateCompatibleDC(screen_);
+        shown_bitmap_ = CreateCompatibleBitmap(screen_, width, height);
+        drawn_bitmap_ = CreateCompatibleBitmap(screen_, width, height);
+        SelectObject(shown, shown_bitmap_);
+        SelectObject(drawn, drawn_bitmap_);
+        BitBlt(shown, 0, 0, width, height, screen_, corner.x, corner.y, SRCCOPY);
+    }
+    ~ScreenBeside() {
+        DeleteDC(shown);
+        DeleteDC(drawn);
+        DeleteObject(shown_bitmap_);
+        DeleteObject(drawn_bitmap_);
+        ReleaseDC(nullptr, screen_);
+    }
+    ScreenBeside(const ScreenBeside&) = delete;
+    ScreenBeside& operator=(const ScreenBeside&) = delete;
+
+    void FillDrawn(HBRUSH brush) const {
+        const RECT all = {0, 0, width, height};
+        FillRect(drawn, &all, brush);
+    }
+
+    const int width, height;
+    HDC shown = nullptr, drawn = nullptr;
+
+private:
+    HDC screen_ = nullptr;
+    HBITMAP shown_bitmap_ = nullptr, drawn_bitmap_ = nullptr;
+};
+
 // Whether `control` shows `icon` on screen. Icon handles are not shared
 // between processes under Wine, so the pixels are compared with the icon
 // drawn here on the control's background (its corner pixel).
@@ -341,23 +378,17 @@ bool ShowsIcon(HWND control, HICON icon) {
     const int width = GetSystemMetrics(SM_CXICON), height = GetSystemMetrics(SM_CYICON);
     RECT rect;
     GetWindowRect(control, &rect);
-    HDC screen = GetDC(nullptr);
-    HDC shown = CreateCompatibleDC(screen), drawn = CreateCompatibleDC(screen);
-    HBITMAP shown_bitmap = CreateCompatibleBitmap(screen, width, height);
-    HBITMAP drawn_bitmap = CreateCompatibleBitmap(screen, width, height);
-    SelectObject(shown, shown_bitmap);
-    SelectObject(drawn, drawn_bitmap);
-    BitBlt(shown, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    const COLORREF background = GetPixel(shown, 0, 0);
+    const ScreenBeside pixels({rect.left, rect.top}, width, height);
+    const COLORREF background = GetPixel(pixels.shown, 0, 0);
     HBRUSH brush = CreateSolidBrush(background);
-    const RECT all = {0, 0, width, height};
-    FillRect(drawn, &all, brush);
+    pixels.FillDrawn(brush);
     DeleteObject(brush);
-    DrawIconEx(drawn, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    DrawIconEx(pixels.drawn, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
     int differing = 0, inked = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const COLORREF pixel = GetPixel(shown, x, y), expected = GetPixel(drawn, x, y);
+            const COLORREF pixel = GetPixel(pixels.shown, x, y);
+            const COLORREF expected = GetPixel(pixels.drawn, x, y);
             const auto channel = [](COLORREF c, int shift) { return int((c >> shift) & 0xFF); };
             for (int shift : {0, 8, 16}) {
                 if (std::abs(channel(pixel, shift) - channel(expected, shift)) > 2) {
@@ -368,11 +399,6 @@ bool ShowsIcon(HWND control, HICON icon) {
             inked += expected != background;
         }
     }
-    DeleteDC(shown);
-    DeleteDC(drawn);
-    DeleteObject(shown_bitmap);
-    DeleteObject(drawn_bitmap);
-    ReleaseDC(nullptr, screen);
     return differing == 0 && inked > 0;
 }
 
@@ -1036,40 +1062,210 @@ private:
     }
 };
 
-void ScenarioHighResolution(const Programs& programs) {
-    // At 144 dpi the font is 18 pixels high and the controls grow by 18/12,
-    // halves rounded up; the window keeps its outer size and scrolls.
-    ScreenResolution resolution(144);
-    Calculator calc(programs.program);
-    struct Expected {
-        HWND control;
-        RECT rect;
-    };
-    const Expected controls[] = {
-        {calc.edit1, {312, 84, 312 + 182, 84 + 30}},
-        {calc.edit2, {312, 132, 312 + 182, 132 + 30}},
-        {calc.memo1, {60, 216, 60 + 674, 216 + 386}},
-        {calc.calc_button, {816, 180, 816 + 113, 180 + 38}},
-        {calc.button2, {816, 396, 816 + 113, 396 + 38}},
-    };
-    for (const Expected& expected : controls) {
-        const RECT rect = ClientRect(calc.form, expected.control);
-        Check(EqualRect(&rect, &expected.rect) != FALSE, Utf8(ClassOf(expected.control)) + " at " +
-                                                             Describe(rect) + ", expected " +
-                                                             Describe(expected.rect));
+// A designed length at `dpi`: dpi / 96 of it, halves rounded away from zero.
+int AtDpi(int designed, int dpi) { return MulDiv(designed, dpi, 96); }
+
+RECT Designed(int left, int top, int width, int height, int dpi) {
+    return {AtDpi(left, dpi), AtDpi(top, dpi), AtDpi(left, dpi) + AtDpi(width, dpi),
+            AtDpi(top, dpi) + AtDpi(height, dpi)};
+}
+
+// The Japanese font `face`, `height` pixels high, as the window asks for it.
+HFONT JapaneseFont(const wchar_t* face, int height) {
+    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+// `text` drawn in `font`: its width and height.
+SIZE TextExtent(HFONT font, const std::wstring& text) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    RECT extent = {0, 0, 0, 0};
+    DrawTextW(screen, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOCLIP);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return {extent.right, extent.bottom};
+}
+
+// Whether `label` shows its caption exactly as `font` draws it at this
+// resolution, pixel for pixel: drawn at the screen's own size, not at the
+// designed one and stretched (which would blur it and change its size).
+bool DrawnSharp(HWND label, HFONT font) {
+    const std::wstring caption = TextOf(label);
+    RECT rect;
+    GetWindowRect(label, &rect);
+    const ScreenBeside pixels({rect.left, rect.top}, rect.right - rect.left,
+                              rect.bottom - rect.top);
+    pixels.FillDrawn(GetSysColorBrush(COLOR_BTNFACE));
+    SelectObject(pixels.drawn, font);
+    SetBkMode(pixels.drawn, TRANSPARENT);
+    SetTextColor(pixels.drawn, GetSysColor(COLOR_WINDOWTEXT));
+    RECT text_rect = {0, 0, pixels.width, pixels.height};
+    DrawTextW(pixels.drawn, caption.c_str(), -1, &text_rect, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const COLORREF expected = GetPixel(pixels.drawn, x, y);
+            differing += GetPixel(pixels.shown, x, y) != expected;
+            inked += expected != GetSysColor(COLOR_BTNFACE);
+        }
     }
-    const RECT label = ClientRect(calc.form, calc.label1);
-    Check(label.left == 192 && label.top == 84 && label.right <= 312,
-          "Label1 at " + Describe(label));
-    RECT frame;
+    return differing == 0 && inked > 0;
+}
+
+bool Scrolls(HWND window) {
+    return (GetWindowLongW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
+}
+
+// The labels as large as their captions in `face` at the resolution's
+// character height, at their designed height, left of their fields by the
+// designed gap at least; at their designed left unless that would run them
+// into their fields.
+void CheckLabels(Calculator& calc, const wchar_t* face, int dpi) {
+    HFONT font = JapaneseFont(face, AtDpi(12, dpi));
+    const std::pair<HWND, POINT> labels[] = {{calc.label1, {128, 56}}, {calc.label2, {144, 88}}};
+    for (const auto& [label, designed] : labels) {
+        const RECT rect = ClientRect(calc.form, label);
+        const RECT field = ClientRect(calc.form, label == calc.label1 ? calc.edit1 : calc.edit2);
+        const SIZE caption = TextExtent(font, TextOf(label));
+        const int left = AtDpi(designed.x, dpi);
+        const int expected_left =
+            left + caption.cx <= field.left ? left : field.left - AtDpi(2, dpi) - caption.cx;
+        Check(rect.left == expected_left && rect.top == AtDpi(designed.y, dpi) &&
+                  rect.right - rect.left == caption.cx && rect.bottom - rect.top == caption.cy &&
+                  rect.right <= field.left,
+              "at " + std::to_string(dpi) + " dpi the label \"" + Utf8(TextOf(label)) +
+                  "\" is at " + Describe(rect) + ", its caption " + std::to_string(caption.cx) +
+                  "x" + std::to_string(caption.cy) + " in the expected face, its field at " +
+                  std::to_string(field.left));
+    }
+    // The window may not have painted itself yet.
+    WaitUntil<bool>(
+        "the label at " + std::to_string(dpi) + " dpi drawn as the font draws it at that size",
+        [&] { return DrawnSharp(calc.label1, font); }, 5s);
+    DeleteObject(font);
+}
+
+// On screens of 100%, 125%, 150% and 200%, the whole window grows with the
+// resolution, its outer size and place included, as Windows would stretch a
+// window made for 96 dpi; the text is drawn at the screen's resolution, and
+// every control lies whole inside the client area, with nothing to scroll.
+void ScenarioDisplayScales(const Programs& programs) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        const std::string at = " at " + std::to_string(dpi) + " dpi";
+        ScreenResolution resolution(dpi);
+        Calculator calc(programs.program);
+        RECT frame;
+        GetWindowRect(calc.form, &frame);
+        const RECT outer = Designed(192, 114, 696, 480, dpi);
+        Check(EqualRect(&frame, &outer) != FALSE, "the window" + at + " is at " + Describe(frame));
+        const std::pair<HWND, RECT> controls[] = {
+            {calc.edit1, Designed(208, 56, 121, 20, dpi)},
+            {calc.edit2, Designed(208, 88, 121, 20, dpi)},
+            {calc.memo1, Designed(40, 144, 449, 257, dpi)},
+            {calc.calc_button, Designed(544, 120, 75, 25, dpi)},
+            {calc.button2, Designed(544, 264, 75, 25, dpi)},
+        };
+        RECT client;
+        GetClientRect(calc.form, &client);
+        for (const auto& [control, expected] : controls) {
+            const RECT rect = ClientRect(calc.form, control);
+            Check(EqualRect(&rect, &expected) != FALSE, Utf8(ClassOf(control)) + at + " at " +
+                                                            Describe(rect) + ", expected " +
+                                                            Describe(expected));
+            RECT inside;
+            IntersectRect(&inside, &rect, &client);
+            Check(
+                EqualRect(&inside, &rect) != FALSE,
+                Utf8(ClassOf(control)) + at + " is not inside the client area " + Describe(client));
+        }
+        Check(!Scrolls(calc.form), "scroll bars" + at);
+        CheckLabels(calc, L"IPAPGothic", dpi);
+        // The buttons' captions and a field's line fit inside them.
+        HFONT font = JapaneseFont(L"IPAPGothic", AtDpi(12, dpi));
+        for (HWND button : {calc.calc_button, calc.button2}) {
+            const SIZE caption = TextExtent(font, TextOf(button));
+            const RECT rect = ClientRect(calc.form, button);
+            Check(caption.cx + 8 <= rect.right - rect.left &&
+                      caption.cy + 4 <= rect.bottom - rect.top,
+                  "the caption of " + Utf8(TextOf(button)) + at + " does not fit its button");
+        }
+        RECT field_client;
+        GetClientRect(calc.edit1, &field_client);
+        Check(TextExtent(font, L"0").cy <= field_client.bottom,
+              "a field's line is taller than the field" + at);
+        DeleteObject(font);
+        Press(calc.button2);
+        CheckEndsQuietly(calc);
+    }
+}
+
+void ScenarioHighResolution(const Programs& programs) {
+    // At 500% the grown window is larger than the screen: it opens inside
+    // the screen's work area, no larger than it, and scrolls; the controls
+    // grow by 60/12 all the same.
+    ScreenResolution resolution(480);
+    Calculator calc(programs.program);
+    RECT frame, work;
     GetWindowRect(calc.form, &frame);
-    Check(frame.right - frame.left == 696 && frame.bottom - frame.top == 480,
-          "the window's outer size is " + Describe(frame));
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    Check(EqualRect(&frame, &work) != FALSE,
+          "the window at " + Describe(frame) + ", the work area " + Describe(work));
+    const RECT edit1 = ClientRect(calc.form, calc.edit1);
+    const RECT expected = Designed(208, 56, 121, 20, 480);
+    Check(EqualRect(&edit1, &expected) != FALSE, "Edit1 at " + Describe(edit1));
     Check((GetWindowLongW(calc.form, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) ==
               (WS_HSCROLL | WS_VSCROLL),
           "no scroll bars over the larger controls");
     Press(calc.button2);
     CheckEndsQuietly(calc);
+}
+
+// The designed face's substitute for programs started from now on, or none
+// (nullptr); the tests' IPAPGothic again when this goes.
+class DesignedFaceSubstitute {
+public:
+    explicit DesignedFaceSubstitute(const wchar_t* face) { Set(face); }
+    ~DesignedFaceSubstitute() { Set(L"IPAPGothic"); }
+
+private:
+    static void Set(const wchar_t* face) {
+        HKEY key = nullptr;
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE,
+                            L"Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes", 0,
+                            nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+            throw Failure("cannot open the font substitutes");
+        }
+        if (face == nullptr) {
+            RegDeleteValueW(key, L"ＭＳ Ｐゴシック");
+        } else {
+            RegSetValueExW(key, L"ＭＳ Ｐゴシック", 0, REG_SZ, reinterpret_cast<const BYTE*>(face),
+                           static_cast<DWORD>((lstrlenW(face) + 1) * sizeof(wchar_t)));
+        }
+        RegCloseKey(key);
+    }
+};
+
+// Where the designed face is missing the window takes the proportional
+// IPAPGothic, as the Qt window does, not the system's wider fixed-pitch
+// substitute; where the designed face draws wider than designed, the labels
+// move left of their fields instead of running into them.
+void ScenarioLabelFonts(const Programs& programs) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {nullptr, L"IPAPGothic"},     // no designed face: the fallback
+        {L"IPAGothic", L"IPAGothic"}  // the designed face, wider
+    };
+    for (const auto& [substitute, face] : cases) {
+        DesignedFaceSubstitute designed(substitute);
+        for (const int dpi : {96, 144}) {
+            ScreenResolution resolution(dpi);
+            Calculator calc(programs.program);
+            CheckLabels(calc, face, dpi);
+            Press(calc.button2);
+            CheckEndsQuietly(calc);
+        }
+    }
 }
 
 // A paste (WM_PASTE, as Ctrl+V does) of `sizes` KiB of digits into the
@@ -1145,6 +1341,8 @@ const std::map<std::string, std::function<void(const Programs&)>>& Scenarios() {
         {"small_window", ScenarioSmallWindow},
         {"show_commands", ScenarioShowCommands},
         {"high_resolution", ScenarioHighResolution},
+        {"display_scales", ScenarioDisplayScales},
+        {"label_fonts", ScenarioLabelFonts},
     };
     return scenarios;
 }

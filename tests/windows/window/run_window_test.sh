@@ -4,8 +4,9 @@
 #   run_window_test.sh --setup PREFIX
 # PREFIX is the window tests' own Wine prefix. --setup creates it (the
 # fixture that every window test requires) and sets it up for the window:
-# - a virtual desktop, so that Wine itself activates windows and moves the
-#   focus, with no window manager;
+# - a virtual desktop of 2560 x 1600, so that Wine itself activates windows
+#   and moves the focus, with no window manager, and the window fits at
+#   twice the designed scale;
 # - the designed font "ＭＳ Ｐゴシック" substituted by the proportional
 #   IPAPGothic: otherwise Wine takes the monospaced IPAGothic, whose wider
 #   katakana make the labels run into their fields;
@@ -27,7 +28,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$here/../../../scripts/wine-run.sh
 wine_dir=/usr/lib/wine
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEARCH=win64
-stamp=$prefix/.chisq-window-ready
+# The stamp names the set-up: a prefix set up otherwise is set up anew.
+stamp=$prefix/.chisq-window-ready-2560x1600
 locales=$prefix.locales
 
 workdir=$(mktemp -d)
@@ -40,7 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" \
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$workdir/display" \
   >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -59,7 +61,7 @@ set_up_prefix() {
   # regedit reads UTF-16 files; the font's name is not ASCII.
   printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Explorer]' '"Desktop"="Default"' '' \
-    '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="1024x768"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="2560x1600"' '' \
     '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
     '"ＭＳ Ｐゴシック"="IPAPGothic"' '' \
     '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]' \

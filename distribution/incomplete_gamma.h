@@ -1,0 +1,258 @@
+// The regularised incomplete gamma functions P(a, z) and Q(a, z), formed in
+// a number type Real (rt::Extended for the fast path, rt::ExtendedPair for
+// the precise one) with a bound of their relative error, in units of
+// Precision<Real>::kUnit:
+//   - z < a + 1: P from its power series, Q = 1 - P;
+//   - z >= a + 1: Q from Legendre's continued fraction, P = 1 - Q;
+//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) for a < 16,
+//     and for a >= 16 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
+//     eta = (z - a) / a, S(a) Stirling's remainder, free of the cancellation
+//     of a ln z - z against ln Gamma(a), which both grow like a ln a.
+// Each bound below is the sum of the roundings a step can make, counted
+// generously, and held against MPFR in tests/core/incomplete_gamma_test.cpp.
+#pragma once
+
+#include "runtime/extended.h"
+#include "runtime/extended_log.h"
+#include "runtime/extended_pair.h"
+#include "runtime/extended_pair_constants.h"
+#include "runtime/log_gamma.h"
+
+namespace dist {
+
+using rt::Extended;
+using rt::ExtendedPair;
+
+template <typename Real>
+struct Precision;
+
+// Each operation of rt::Extended rounds by at most half a unit of 2^-63.
+template <>
+struct Precision<Extended> {
+    static Extended Unit() { return Extended::FromBits({0x8000000000000000, 16383 - 63}); }
+    static Extended Approximate(Extended x) { return x; }
+    static Extended Log1pMinusX(Extended x) { return rt::Log1pMinusX(x); }
+    static Extended InverseTwoPi() { return ToExtended(rt::pair_constants::kInverse2Pi); }
+};
+
+// The pair operations, e^x, ln x and ln Gamma keep their errors below
+// 2^-115 relative, or absolute where ln x and ln Gamma state so.
+template <>
+struct Precision<ExtendedPair> {
+    static Extended Unit() { return Extended::FromBits({0x8000000000000000, 16383 - 115}); }
+    static Extended Approximate(ExtendedPair x) { return ToExtended(x); }
+    // ln(1 + x) - x with an absolute error of 2^-115 (1 + |ln(1 + x)|): the
+    // callers multiply it by a <= 5 * 10^6 < 2^23 and need it absolutely.
+    static ExtendedPair Log1pMinusX(ExtendedPair x) { return Log(ExtendedPair(1.0) + x) - x; }
+    static ExtendedPair InverseTwoPi() { return rt::pair_constants::kInverse2Pi; }
+};
+
+// A value with its relative error bound in units of Precision<Real>::Unit().
+template <typename Real>
+struct Bounded {
+    Real value;
+    Extended units;
+};
+
+// From this shape up the factor z^a e^-z / Gamma(a) is formed from
+// Stirling's remainder rather than ln Gamma.
+inline constexpr double kLargeShape = 8;
+
+// A bound that no rounding test passes: the value is not known.
+inline const Extended kUnknown = Extended::FromBits({0x8000000000000000, 16383 + 200});
+
+inline Extended Magnitude(Extended x) { return Abs(x); }
+inline Extended Magnitude(ExtendedPair x) { return Abs(x.hi); }
+
+// ln Gamma and its error bound in units: the extended one states its own,
+// the pairs' stays below 2^-118 (|ln Gamma| + 4 |ln a| + 64), 2^-3 of a unit
+// of theirs for the sizes that occur.
+inline Extended LogGammaWithError(Extended a, Extended* units) { return rt::LogGamma(a, units); }
+inline ExtendedPair LogGammaWithError(ExtendedPair a, Extended* units) {
+    *units = Extended(1.0);
+    return rt::LogGamma(a);
+}
+
+// ln(z^a e^-z / Gamma(a)), or with Gamma(a + 1) when `lower`, with its
+// absolute error bound in units.
+template <typename Real>
+Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
+    using P = Precision<Real>;
+    if (a >= Real(kLargeShape)) {
+        // eta = (z - a) / a has one rounding besides the difference's, and
+        // a (ln(1 + eta) - eta) grows its relative error by at most 2:
+        // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (5 units
+        // at most; beyond eta = -1/2, ln(z / a) - eta) and the product's:
+        // 8 units of it; the rest, ln(a / 2pi) / 2, S(a) and ln a, 4 units
+        // of theirs.
+        const Real eta = (z - a) / a;
+        const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
+        const Real scaled = a * deviation;
+        const Real half_log = Real(0.5) * Log(a * P::InverseTwoPi());
+        Real log = scaled + half_log - rt::StirlingRemainder(a);
+        Extended rest = Magnitude(half_log) + Extended(1.0);
+        if (lower) {
+            const Real log_a = Log(a);
+            log = log - log_a;
+            rest = rest + Magnitude(log_a);
+        }
+        return {log, Extended(8.0) * Magnitude(scaled) + Extended(4.0) * rest};
+    }
+    const Real shape = lower ? a + Real(1.0) : a;
+    Extended log_gamma_units(0.0);
+    const Real log_gamma = LogGammaWithError(shape, &log_gamma_units);
+    const Real power = a * Log(z);
+    // The power: ln z's 0.9 units and the product's 0.5 of |a ln z|; the
+    // two sums 1 unit each of their larger part.
+    const Extended units = Extended(2.0) * (Magnitude(power) + Magnitude(z)) + log_gamma_units +
+                           Extended(2.0) * Magnitude(log_gamma);
+    return {power - z - log_gamma, units};
+}
+
+// sum over n >= 0 of z^n / ((a + 1) ... (a + n)) for z < a + 1. Term n is
+// formed with 3 roundings per step, 3n units, and the sum of positive terms
+// adds 1 unit per term; the terms left out are below the last one times
+// 1 / (1 - z / (a + n + 1)), which the loop keeps below one unit of the sum.
+template <typename Real>
+Bounded<Real> LowerSeries(Real a, Real z) {
+    const Extended unit = Precision<Real>::Unit();
+    Real sum = Real(1.0);
+    Real term = Real(1.0);
+    Real denominator = a;
+    Extended count(0.0);
+    for (;;) {
+        denominator = denominator + Real(1.0);
+        term = term * z / denominator;
+        sum = sum + term;
+        count = count + Extended(1.0);
+        const Real next_ratio = z / (denominator + Real(1.0));
+        if (Magnitude(term) < Magnitude(sum) * unit * Magnitude(Real(1.0) - next_ratio)) break;
+    }
+    return {sum, Extended(2.0) * count + Extended(2.0)};
+}
+
+// Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
+//   1 / (z + 1 - a - 1 (1 - a) / (z + 3 - a - 2 (2 - a) / (z + 5 - a - ...))),
+// by the modified Lentz method; each step multiplies by a factor formed with
+// about 6 roundings, counted as 8 units, until the factor is within a unit
+// of 1.
+template <typename Real>
+Bounded<Real> UpperFraction(Real a, Real z) {
+    const Extended unit = Precision<Real>::Unit();
+    const Real tiny = Real(Extended::FromBits({0x8000000000000000, 100}));
+    Real b = z + Real(1.0) - a;
+    Real c = Real(1.0) / tiny;
+    Real d = Real(1.0) / b;
+    Real h = d;
+    Extended count(0.0);
+    for (Real i = Real(1.0);; i = i + Real(1.0)) {
+        const Real an = -(i * (i - a));
+        b = b + Real(2.0);
+        d = an * d + b;
+        if (Magnitude(d) < Magnitude(tiny)) d = tiny;
+        c = b + an / c;
+        if (Magnitude(c) < Magnitude(tiny)) c = tiny;
+        d = Real(1.0) / d;
+        const Real factor = d * c;
+        h = h * factor;
+        count = count + Extended(1.0);
+        if (Magnitude(factor - Real(1.0)) < unit) break;
+    }
+    return {h, Extended(2.0) * count + Extended(4.0)};
+}
+
+// e^log * factor with the bounds of both, plus the exponential's and the
+// product's roundings.
+template <typename Real>
+Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
+    return {Exp(log.value) * factor.value, log.units + factor.units + Extended(2.0)};
+}
+
+// 1 - t for t < 1, its bound grown by t / (1 - t).
+template <typename Real>
+Bounded<Real> Complement(const Bounded<Real>& t) {
+    const Real complement = Real(1.0) - t.value;
+    const Extended approximate = Precision<Real>::Approximate(complement);
+    if (!(approximate > Extended(0.0))) return {complement, kUnknown};
+    const Extended ratio = Precision<Real>::Approximate(t.value) / approximate;
+    return {complement, t.units * ratio * Extended(1.01) + Extended(2.0)};
+}
+
+// e^y - 1 with full relative accuracy: Taylor's series below 1/2, each
+// term from the last with 2 roundings; beyond, e^y - 1 cancels by less
+// than 2.6 times.
+template <typename Real>
+Bounded<Real> Expm1(Real y) {
+    const Extended unit = Precision<Real>::Unit();
+    if (Magnitude(y) >= Extended(0.5)) return {Exp(y) - Real(1.0), Extended(4.0)};
+    Real sum = y;
+    Real term = y;
+    Extended count(1.0);
+    for (Real n = Real(2.0);; n = n + Real(1.0)) {
+        term = term * y / n;
+        sum = sum + term;
+        count = count + Extended(1.0);
+        if (Magnitude(term) < Magnitude(sum) * unit) break;
+    }
+    return {sum, Extended(3.0) * count};
+}
+
+// The shapes below which Q(a, z) for z < a + 1 is not 1 - P, which would
+// cancel all but the last 10 bits: Q is 1 - a^z/Gamma(1 + a) + the rest of
+// P's series,
+//   Q = -(e^y - 1) + e^y J,  y = a ln z - ln Gamma(1 + a),
+//   J = a * sum over n >= 1 of (-1)^(n+1) z^n / (n! (a + n)),
+// the two parts of the same sign but where z is near 0.56 (then the first
+// is small), and J an alternating series whose terms fall from z <= 1.001.
+inline Extended SmallShape() { return Extended::FromBits({0x8000000000000000, 16383 - 10}); }
+
+template <typename Real>
+Bounded<Real> UpperAtSmallShape(Real a, Real z) {
+    const Extended unit = Precision<Real>::Unit();
+    const Real log_gamma = rt::LogGammaOnePlus(a);
+    const Real power = a * Log(z);
+    const Real y = power - log_gamma;
+    if (!(Magnitude(y) > Extended(0.0))) return {y, kUnknown};
+    const Bounded<Real> expm1 = Expm1(y);
+    // y's error: 2 units of a ln z, 4 of ln Gamma(1 + a), 1 of y.
+    const Extended y_units =
+        (Extended(2.0) * Magnitude(power) + Extended(4.0) * Magnitude(log_gamma)) / Magnitude(y) +
+        Extended(1.0);
+    Real sum = Real(0.0);
+    Real power_term = Real(1.0);  // z^n / n!
+    Extended count(0.0);
+    bool add = true;
+    for (Real n = Real(1.0);; n = n + Real(1.0)) {
+        power_term = power_term * z / n;
+        const Real term = power_term / (a + n);
+        sum = add ? sum + term : sum - term;
+        add = !add;
+        count = count + Extended(1.0);
+        if (Magnitude(term) < Magnitude(sum) * unit) break;
+    }
+    const Real j = a * sum;
+    const Real e = Real(1.0) + expm1.value;
+    const Real first = -expm1.value;
+    const Real second = e * j;
+    const Real q = first + second;
+    const Extended first_units = y_units + expm1.units;
+    const Extended second_units = Extended(4.0) * count + Extended(4.0);
+    const Extended magnitude_q = Magnitude(q);
+    if (!(magnitude_q > Extended(0.0))) return {q, kUnknown};
+    return {q, (Magnitude(first) * first_units + Magnitude(second) * second_units) / magnitude_q +
+                   Extended(2.0)};
+}
+
+// Q(a, z) (upper) or P(a, z) (lower) for a > 0, z > 0 finite.
+template <typename Real>
+Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
+    if (upper && z < a + Real(1.0) && a <= Real(SmallShape())) return UpperAtSmallShape(a, z);
+    if (z < a + Real(1.0)) {
+        const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));
+        return upper ? Complement(p) : p;
+    }
+    const Bounded<Real> q = ScaledExp(LogPrefactor(a, z, false), UpperFraction(a, z));
+    return upper ? q : Complement(q);
+}
+
+}  // namespace dist
