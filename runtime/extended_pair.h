@@ -69,13 +69,15 @@ inline ExtendedPair operator*(ExtendedPair a, ExtendedPair b) {
     return pair_detail::FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
+// q1 = a / b to 2^-64, the remainder a - b q1 formed as a pair, and its
+// quotient q2 added: the error is q2's own, 2^-64 of 2^-63 of the result,
+// with the remainder's 2^-122.
 inline ExtendedPair operator/(ExtendedPair a, ExtendedPair b) {
     const Extended q1 = a.hi / b.hi;
-    const ExtendedPair r1 = a - b * ExtendedPair(q1);
-    const Extended q2 = r1.hi / b.hi;
-    const ExtendedPair r2 = r1 - b * ExtendedPair(q2);
-    const Extended q3 = r2.hi / b.hi;
-    return pair_detail::FastTwoSum(q1, q2) + ExtendedPair(q3);
+    const ExtendedPair p = TwoProduct(b.hi, q1);
+    // a - b q1: the high parts nearly cancel, exactly (Sterbenz).
+    const Extended r = ((a.hi - p.hi) - p.lo) + (a.lo - b.lo * q1);
+    return pair_detail::FastTwoSum(q1, r / b.hi);
 }
 
 // By the high parts, which decide unless they are equal.
