@@ -1,15 +1,17 @@
 // The regularised incomplete gamma functions P(a, z) and Q(a, z), formed in
 // a number type Real (rt::Extended for the fast path, rt::ExtendedPair for
 // the precise one) with a bound of their relative error, in units of
-// Precision<Real>::kUnit:
-//   - z < a + 1: P from its power series, Q = 1 - P;
+// Precision<Real>::Unit() (2^-63 for extended, whose operations round by
+// half a unit):
+//   - z < a + 1: P from its power series, Q = 1 - P (for a <= 2^-10 Q from
+//     ln Gamma(1 + a) and e^y - 1 instead, which 1 - P would cancel);
 //   - z >= a + 1: Q from Legendre's continued fraction, P = 1 - Q;
-//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) for a < 16,
-//     and for a >= 16 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
+//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) as pairs for
+//     a < 8, and for a >= 8 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
 //     eta = (z - a) / a, S(a) Stirling's remainder, free of the cancellation
 //     of a ln z - z against ln Gamma(a), which both grow like a ln a.
-// Each bound below is the sum of the roundings a step can make, counted
-// generously, and held against MPFR in tests/core/incomplete_gamma_test.cpp.
+// Each bound below is the sum of the roundings a step can make, and is held
+// against MPFR in tests/distribution/distribution_accuracy_test.cpp.
 #pragma once
 
 #include <type_traits>
@@ -116,9 +118,11 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
 }
 
 // sum over n >= 0 of z^n / ((a + 1) ... (a + n)) for z < a + 1. Term n is
-// formed with 3 roundings per step, 3n units, and the sum of positive terms
-// adds 1 unit per term; the terms left out are below the last one times
-// 1 / (1 - z / (a + n + 1)), which the loop keeps below one unit of the sum.
+// formed with 3 roundings per step (a + n, the product, the quotient), so
+// within 1.5 n units, at most 1.5 N over the N terms, and each sum of
+// positive terms rounds by half a unit of at most the whole: 2 N units; the
+// terms left out are below the last one times 1 / (1 - z / (a + n + 1)),
+// which the loop keeps below one unit of the sum.
 template <typename Real>
 Bounded<Real> LowerSeries(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
@@ -139,9 +143,12 @@ Bounded<Real> LowerSeries(Real a, Real z) {
 
 // Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
 //   1 / (z + 1 - a - 1 (1 - a) / (z + 3 - a - 2 (2 - a) / (z + 5 - a - ...))),
-// by the modified Lentz method; each step multiplies by a factor formed with
-// about 6 roundings, counted as 8 units, until the factor is within a unit
-// of 1.
+// by the modified Lentz method, until a step's factor is within a unit of 1.
+// Each step's own roundings make 2 units of its factor (d and c from one
+// product and one sum each, the reciprocal and the factor's product, the
+// running product); the errors d and c carry from the step before are
+// damped, as each is the last one's value through a map of slope below 1 for
+// z >= a + 1, and MPFR finds the whole below these 2 units a step.
 template <typename Real>
 Bounded<Real> UpperFraction(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
