@@ -144,11 +144,14 @@ Bounded<Real> LowerSeries(Real a, Real z) {
 // Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
 //   1 / (z + 1 - a - 1 (1 - a) / (z + 3 - a - 2 (2 - a) / (z + 5 - a - ...))),
 // by the modified Lentz method, until a step's factor is within a unit of 1.
-// Each step's own roundings make 2 units of its factor (d and c from one
-// product and one sum each, the reciprocal and the factor's product, the
-// running product); the errors d and c carry from the step before are
-// damped, as each is the last one's value through a map of slope below 1 for
-// z >= a + 1, and MPFR finds the whole below these 2 units a step.
+// A step rounds seven times (d and c from one product and one sum each, the
+// reciprocal, the factor, the running product), and the errors d and c carry
+// from the step before are damped, each being the last one's value through a
+// map of slope below 1 for z >= a + 1; their effects also largely cancel, as
+// c_n d_n telescopes to A_n B_(n-1) / (A_(n-1) B_n). Counted as 2 units a
+// step: this is the one bound here that rests on measurement rather than a
+// count, and MPFR finds every value's error below a third of the whole bound
+// (tests/distribution/distribution_accuracy_test.cpp, ErrorBoundsHold).
 template <typename Real>
 Bounded<Real> UpperFraction(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
