@@ -14,6 +14,7 @@
 // against MPFR in tests/distribution/distribution_accuracy_test.cpp.
 #pragma once
 
+#include <cmath>
 #include <type_traits>
 
 #include "runtime/extended.h"
@@ -261,9 +262,41 @@ Bounded<Real> UpperAtSmallShape(Real a, Real z) {
                    Extended(2.0)};
 }
 
+// The whole shapes up to which Q(a, z) is the Poisson sum below, and the z
+// up to which its terms stay in range (2000^99 < 2^1097; beyond, Q is below
+// e^-1200, far under any double).
+inline constexpr double kLargestWholeShape = 100;
+inline constexpr double kWholeShapeLargestZ = 2000;
+
+inline bool IsWholeShape(Extended a) {
+    const double d = ToDouble(a);
+    return d <= kLargestWholeShape && d == std::floor(d) && Extended(d) == a;
+}
+
+// Q(a, z) = e^-z * sum over k < a of z^k / k! for whole a: each term from
+// the last with 2 roundings (k is exact), so term k within k units, and the
+// positive sum half a unit per term; e^-z within half a unit (extended: it
+// is correctly rounded), the product another half.
+template <typename Real>
+Bounded<Real> UpperAtWholeShape(Real a, Real z) {
+    Real sum = Real(1.0);
+    Real term = Real(1.0);
+    for (Real k = Real(1.0); k < a; k = k + Real(1.0)) {
+        term = term * z / k;
+        sum = sum + term;
+    }
+    return {Exp(-z) * sum, Extended(1.5) * Precision<Real>::Approximate(a) + Extended(2.0)};
+}
+
 // Q(a, z) (upper) or P(a, z) (lower) for a > 0, z > 0 finite.
 template <typename Real>
 Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
+    const Extended approximate_a = Precision<Real>::Approximate(a);
+    if (IsWholeShape(approximate_a) && z <= Real(kWholeShapeLargestZ) &&
+        (upper || !(z < a + Real(1.0)))) {
+        const Bounded<Real> q = UpperAtWholeShape(a, z);
+        return upper ? q : Complement(q);
+    }
     if (upper && z < a + Real(1.0) && a <= Real(SmallShape())) return UpperAtSmallShape(a, z);
     if (z < a + Real(1.0)) {
         const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));
