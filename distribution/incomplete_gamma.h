@@ -136,8 +136,10 @@ Bounded<Real> LowerSeries(Real a, Real z) {
         term = term * z / denominator;
         sum = sum + term;
         count = count + Extended(1.0);
-        const Real next_ratio = z / (denominator + Real(1.0));
-        if (Magnitude(term) < Magnitude(sum) * unit * Magnitude(Real(1.0) - next_ratio)) break;
+        // The test needs no more than the extended values.
+        const Extended next_ratio = Precision<Real>::Approximate(z) /
+                                    (Precision<Real>::Approximate(denominator) + Extended(1.0));
+        if (Magnitude(term) < Magnitude(sum) * unit * Abs(Extended(1.0) - next_ratio)) break;
     }
     return {sum, Extended(2.0) * count + Extended(2.0)};
 }
