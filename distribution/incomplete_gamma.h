@@ -1,16 +1,21 @@
 // The regularised incomplete gamma functions P(a, z) and Q(a, z), formed in
 // a number type Real (rt::Extended for the fast path, rt::ExtendedPair for
 // the precise one) with a bound of their relative error, in units of
-// Precision<Real>::kUnit:
-//   - z < a + 1: P from its power series, Q = 1 - P;
+// Precision<Real>::Unit() (2^-63 for extended, whose operations round by
+// half a unit):
+//   - z < a + 1: P from its power series, Q = 1 - P (for a <= 2^-10 Q from
+//     ln Gamma(1 + a) and e^y - 1 instead, which 1 - P would cancel);
 //   - z >= a + 1: Q from Legendre's continued fraction, P = 1 - Q;
-//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) for a < 16,
-//     and for a >= 16 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
+//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) as pairs for
+//     a < 8, and for a >= 8 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
 //     eta = (z - a) / a, S(a) Stirling's remainder, free of the cancellation
 //     of a ln z - z against ln Gamma(a), which both grow like a ln a.
-// Each bound below is the sum of the roundings a step can make, counted
-// generously, and held against MPFR in tests/core/incomplete_gamma_test.cpp.
+// Each bound below is the sum of the roundings a step can make, and is held
+// against MPFR in tests/distribution/distribution_accuracy_test.cpp.
 #pragma once
+
+#include <cmath>
+#include <type_traits>
 
 #include "runtime/extended.h"
 #include "runtime/extended_log.h"
@@ -52,6 +57,7 @@ template <typename Real>
 struct Bounded {
     Real value;
     Extended units;
+    Extended low{};  // for a logarithm: a part below value's last place
 };
 
 // From this shape up the factor z^a e^-z / Gamma(a) is formed from
@@ -64,15 +70,6 @@ inline const Extended kUnknown = Extended::FromBits({0x8000000000000000, 16383 +
 inline Extended Magnitude(Extended x) { return Abs(x); }
 inline Extended Magnitude(ExtendedPair x) { return Abs(x.hi); }
 
-// ln Gamma and its error bound in units: the extended one states its own,
-// the pairs' stays below 2^-118 (|ln Gamma| + 4 |ln a| + 64), 2^-3 of a unit
-// of theirs for the sizes that occur.
-inline Extended LogGammaWithError(Extended a, Extended* units) { return rt::LogGamma(a, units); }
-inline ExtendedPair LogGammaWithError(ExtendedPair a, Extended* units) {
-    *units = Extended(1.0);
-    return rt::LogGamma(a);
-}
-
 // ln(z^a e^-z / Gamma(a)), or with Gamma(a + 1) when `lower`, with its
 // absolute error bound in units.
 template <typename Real>
@@ -81,11 +78,12 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
     if (a >= Real(kLargeShape)) {
         // eta = (z - a) / a has one rounding besides the difference's, and
         // a (ln(1 + eta) - eta) grows its relative error by at most 2:
-        // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (5 units
-        // at most; beyond eta = -1/2, ln(z / a) - eta) and the product's:
-        // 8 units of it; the rest, ln(a / 2pi) / 2, S(a) and ln a, 4 units
-        // of theirs.
+        // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (2 units
+        // for -1/2 <= eta < 9/16, 5 beyond; below -1/2, ln(z / a) - eta) and
+        // the product's half: 5 or 8 units of it; the rest, ln(a / 2pi) / 2,
+        // S(a) and ln a, 4 units of theirs.
         const Real eta = (z - a) / a;
+        const bool near = !(eta < Real(-0.5)) && eta < Real(0.5625);
         const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
         const Real scaled = a * deviation;
         const Real half_log = Real(0.5) * Log(a * P::InverseTwoPi());
@@ -96,51 +94,91 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
             log = log - log_a;
             rest = rest + Magnitude(log_a);
         }
-        return {log, Extended(8.0) * Magnitude(scaled) + Extended(4.0) * rest};
+        return {log, Extended(near ? 5.0 : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
     const Real shape = lower ? a + Real(1.0) : a;
-    Extended log_gamma_units(0.0);
-    const Real log_gamma = LogGammaWithError(shape, &log_gamma_units);
-    const Real power = a * Log(z);
-    // The power: ln z's 0.9 units and the product's 0.5 of |a ln z|; the
-    // two sums 1 unit each of their larger part.
-    const Extended units = Extended(2.0) * (Magnitude(power) + Magnitude(z)) + log_gamma_units +
-                           Extended(2.0) * Magnitude(log_gamma);
-    return {power - z - log_gamma, units};
+    if constexpr (std::is_same_v<Real, Extended>) {
+        // a ln z - z - ln Gamma as a pair from ln z and ln Gamma as pairs:
+        // ln z within 2^-65 (a/4 units once times a < 8), ln Gamma within
+        // 2^-65 (shape + 12), the product and the sums exact as pairs but
+        // for 2^-118; kept as value + low, which the exponential takes.
+        const ExtendedPair log_z = rt::LogAsPair(z);
+        const ExtendedPair product = rt::TwoProduct(a, log_z.hi);
+        const ExtendedPair power = {product.hi, product.lo + a * log_z.lo};
+        const ExtendedPair log = power - ExtendedPair(z) - rt::LogGammaAsPair(shape);
+        return {log.hi, (a + shape + Extended(12.0)) * Extended(0.25) + Extended(1.0), log.lo};
+    } else {
+        // ln Gamma within 2^-118 (|ln Gamma| + 4 |ln a| + 64), a few
+        // units of this format; the power and the sums 2 units of each term.
+        const Real log_gamma = rt::LogGamma(shape);
+        const Real power = a * Log(z);
+        const Extended units =
+            Extended(2.0) * (Magnitude(power) + Magnitude(z) + Magnitude(log_gamma)) +
+            Extended(4.0) * Magnitude(Log(shape)) + Extended(64.0);
+        return {power - z - log_gamma, units};
+    }
 }
 
 // sum over n >= 0 of z^n / ((a + 1) ... (a + n)) for z < a + 1. Term n is
-// formed with 3 roundings per step, 3n units, and the sum of positive terms
-// adds 1 unit per term; the terms left out are below the last one times
-// 1 / (1 - z / (a + n + 1)), which the loop keeps below one unit of the sum.
+// formed with 3 roundings per step (a + n, the product, the quotient), so
+// within 1.5 n units; the sum of their errors, 1.5 * sum of n t_n, is kept
+// as it runs. The terms fall (z / (a + n) < 1), so each sum is Dekker's exact
+// one with its rounding carried in `carry`, which adds a unit; the terms
+// left out are below the last one times 1 / (1 - z / (a + n + 1)), which the
+// loop keeps below one unit of the sum.
 template <typename Real>
 Bounded<Real> LowerSeries(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
     Real sum = Real(1.0);
+    Real carry = Real(0.0);
     Real term = Real(1.0);
     Real denominator = a;
     Extended count(0.0);
+    Extended weighted(0.0);  // sum of n t_n, in extended: a bound needs no more
     for (;;) {
         denominator = denominator + Real(1.0);
         term = term * z / denominator;
-        sum = sum + term;
+        const Real next = sum + term;
+        carry = carry + (term - (next - sum));
+        sum = next;
         count = count + Extended(1.0);
-        const Real next_ratio = z / (denominator + Real(1.0));
-        if (Magnitude(term) < Magnitude(sum) * unit * Magnitude(Real(1.0) - next_ratio)) break;
+        weighted = weighted + count * Precision<Real>::Approximate(term);
+        // The test needs no more than the extended values.
+        const Extended next_ratio = Precision<Real>::Approximate(z) /
+                                    (Precision<Real>::Approximate(denominator) + Extended(1.0));
+        if (Magnitude(term) < Magnitude(sum) * unit * Abs(Extended(1.0) - next_ratio)) break;
     }
-    return {sum, Extended(2.0) * count + Extended(2.0)};
+    const Real total = sum + carry;
+    const Extended units =
+        Extended(1.5) * weighted / Precision<Real>::Approximate(total) + Extended(3.0);
+    return {total, units};
 }
 
 // Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
-//   1 / (z + 1 - a - 1 (1 - a) / (z + 3 - a - 2 (2 - a) / (z + 5 - a - ...))),
-// by the modified Lentz method; each step multiplies by a factor formed with
-// about 6 roundings, counted as 8 units, until the factor is within a unit
-// of 1.
+//   1 / (b_0 + a_1 / (b_1 + a_2 / (b_2 + ...))),  a_i = -i (i - a),
+//   b_i = z - a + 1 + 2i,
+// by the modified Lentz method, until a step's factor is within a unit of 1;
+// the convergents then agree to a unit and the rest, falling faster still,
+// is counted as 2 units more.
+//
+// The pairs' error is counted as 2 units a step (7 roundings a step, the
+// errors d and c carry from the step before damped and largely cancelling,
+// as c_n d_n telescopes to A_n B_(n-1) / (A_(n-1) B_n)), which in their
+// units is far more than needed and which MPFR confirms.
+//
+// In extended, the same N terms are then summed again backwards,
+// u_N = b_N, u_k = b_k + a_(k+1) / u_(k+1), h = 1 / u_0, with a running
+// bound e_k of u_k's relative error in units: b_k within 1.5 (z - a, + 1,
+// + 2k), a_(k+1) within 1, the quotient 0.5 more plus e_(k+1), the sum 0.5:
+//   e_k = (1.5 |b_k| + (1.5 + e_(k+1)) |q_k|) / |u_k| + 0.5,
+// a first-order bound that follows the actual values, so that a fraction
+// whose steps damp their errors is not charged for every step.
 template <typename Real>
 Bounded<Real> UpperFraction(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
     const Real tiny = Real(Extended::FromBits({0x8000000000000000, 100}));
-    Real b = z + Real(1.0) - a;
+    const Real base = (z - a) + Real(1.0);
+    Real b = base;
     Real c = Real(1.0) / tiny;
     Real d = Real(1.0) / b;
     Real h = d;
@@ -158,14 +196,34 @@ Bounded<Real> UpperFraction(Real a, Real z) {
         count = count + Extended(1.0);
         if (Magnitude(factor - Real(1.0)) < unit) break;
     }
-    return {h, Extended(2.0) * count + Extended(4.0)};
+    if constexpr (!std::is_same_v<Real, Extended>) {
+        return {h, Extended(2.0) * count + Extended(4.0)};
+    } else {
+        Extended k = count;
+        Extended u = base + Extended(2.0) * k;
+        Extended error(1.5);
+        while (k > Extended(0.0)) {
+            const Extended i = k;
+            k = k - Extended(1.0);
+            const Extended q = -(i * (i - a)) / u;
+            const Extended b_k = base + Extended(2.0) * k;
+            const Extended next = b_k + q;
+            if (!(Abs(next) > Extended(0.0))) return {h, kUnknown};
+            error = (Extended(1.5) * Abs(b_k) + (Extended(1.5) + error) * Abs(q)) / Abs(next) +
+                    Extended(0.5);
+            u = next;
+        }
+        return {Extended(1.0) / u, error + Extended(0.5) + Extended(2.0)};
+    }
 }
 
 // e^log * factor with the bounds of both, plus the exponential's and the
 // product's roundings.
 template <typename Real>
 Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
-    return {Exp(log.value) * factor.value, log.units + factor.units + Extended(2.0)};
+    Real scale = Exp(log.value);
+    if (log.low != Extended(0.0)) scale = scale * (Real(1.0) + Real(log.low));
+    return {scale * factor.value, log.units + factor.units + Extended(2.0)};
 }
 
 // 1 - t for t < 1, its bound grown by t / (1 - t).
@@ -243,9 +301,41 @@ Bounded<Real> UpperAtSmallShape(Real a, Real z) {
                    Extended(2.0)};
 }
 
+// The whole shapes up to which Q(a, z) is the Poisson sum below, and the z
+// up to which its terms stay in range (2000^99 < 2^1097; beyond, Q is below
+// e^-1200, far under any double).
+inline constexpr double kLargestWholeShape = 100;
+inline constexpr double kWholeShapeLargestZ = 2000;
+
+inline bool IsWholeShape(Extended a) {
+    const double d = ToDouble(a);
+    return d <= kLargestWholeShape && d == std::floor(d) && Extended(d) == a;
+}
+
+// Q(a, z) = e^-z * sum over k < a of z^k / k! for whole a: each term from
+// the last with 2 roundings (k is exact), so term k within k units, and the
+// positive sum half a unit per term; e^-z within half a unit (extended: it
+// is correctly rounded), the product another half.
+template <typename Real>
+Bounded<Real> UpperAtWholeShape(Real a, Real z) {
+    Real sum = Real(1.0);
+    Real term = Real(1.0);
+    for (Real k = Real(1.0); k < a; k = k + Real(1.0)) {
+        term = term * z / k;
+        sum = sum + term;
+    }
+    return {Exp(-z) * sum, Extended(1.5) * Precision<Real>::Approximate(a) + Extended(2.0)};
+}
+
 // Q(a, z) (upper) or P(a, z) (lower) for a > 0, z > 0 finite.
 template <typename Real>
 Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
+    const Extended approximate_a = Precision<Real>::Approximate(a);
+    if (IsWholeShape(approximate_a) && z <= Real(kWholeShapeLargestZ) &&
+        (upper || !(z < a + Real(1.0)))) {
+        const Bounded<Real> q = UpperAtWholeShape(a, z);
+        return upper ? q : Complement(q);
+    }
     if (upper && z < a + Real(1.0) && a <= Real(SmallShape())) return UpperAtSmallShape(a, z);
     if (z < a + Real(1.0)) {
         const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));

@@ -12,12 +12,12 @@
 //   f is exact (1 + f is within a factor of 2 of 1) and so is h, as a pair
 //   (the rounding of h would be the largest error). s has two roundings
 //   (2 + f, the quotient) and s (h + R) <= 0.2 |f| three more, under
-//   1 * 2^-64 |f|; the two inner sums round by half a unit of numbers below
-//   0.35 |f|, so under 0.35 * 2^-64 |f| in all. |f| <= 1.45 |r|: under
-//   1.4 * 2^-64 |r| <= 1.4 u?  Not quite: the terms are far smaller than
-//   these worst cases at once, and MPFR measures the whole, final rounding
-//   included, under 0.9 u over the domain (tests/core/extended_log_test.cpp),
-//   which is the bound the callers rely on: under 1 u, faithful.
+//   1 * 2^-64 |f| in the worst case; the two inner sums round by half a unit
+//   of numbers below 0.35 |f|, 0.35 * 2^-64 |f|; with |f| <= 1.45 |r| that
+//   counts to 1.4 u before the last rounding, 1.9 u with it. The worst cases
+//   do not meet: MPFR measures the whole, final rounding included, under
+//   0.9 u over the domain (tests/core/extended_log_test.cpp, which fails at
+//   1 u), and the callers rely on under 1 u: faithful.
 // With k != 0, the error of ln(1 + f) is at most a third of the result's
 // unit; k ln2_hi is exact (ln2_hi has 48 bits, |k| < 2^15), ln2_lo's part
 // adds under 2^-110: within 1 u in all.
@@ -27,6 +27,7 @@
 
 #include "runtime/extended_bits.h"
 #include "runtime/extended_pair.h"
+#include "runtime/extended_pair_constants.h"
 
 namespace rt {
 namespace {
@@ -56,7 +57,7 @@ struct Reduced {
 };
 
 // x = 2^k (1 + f) with 1 + f in [sqrt(1/2), sqrt 2); x finite and > 0.
-Reduced Reduce(Extended x) {
+Reduced Reduce(Extended x, bool keep_near_one = true) {
     ExtendedBits bits = x.Bits();
     std::int32_t k = 0;
     if ((bits.sign_exponent & kExtendedExponentMask) == 0) {  // denormal: scale by 2^64
@@ -66,7 +67,9 @@ Reduced Reduce(Extended x) {
     k += (bits.sign_exponent & kExtendedExponentMask) - kExtendedBias;
     // Within [1/2, 25/16) no reduction: 2^k and 1 + f on either side of 1
     // would cancel.
-    if (x >= Extended(0.5) && x < Extended(1.5625)) return {x - Extended(1.0), 0};
+    if (keep_near_one && x >= Extended(0.5) && x < Extended(1.5625)) {
+        return {x - Extended(1.0), 0};
+    }
     bits.sign_exponent = kExtendedBias;  // now in [1, 2)
     Extended m = Extended::FromBits(bits);
     if (m * Extended(0.5) >= kSqrtHalf) {
@@ -101,6 +104,17 @@ Extended Log(Extended x) {
     if (r.k == 0) return r.f - inner;
     const Extended k(r.k);
     return k * kLn2High + ((r.f - inner) + k * kLn2Low);
+}
+
+ExtendedPair LogAsPair(Extended x) {
+    if (!(x > Extended(0.0))) RaiseInvalidOp();
+    const Reduced r = Reduce(x, false);
+    const Extended log_m = r.f - Inner(r.f);
+    if (r.k == 0) return ExtendedPair(log_m);
+    const Extended k(r.k);
+    const ExtendedPair k_ln2 = TwoProduct(k, pair_constants::kLn2.hi);
+    const ExtendedPair scaled = {k_ln2.hi, k_ln2.lo + k * pair_constants::kLn2.lo};
+    return scaled + ExtendedPair(log_m);
 }
 
 Extended Log1p(Extended x) {
