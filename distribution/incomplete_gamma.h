@@ -12,6 +12,8 @@
 // generously, and held against MPFR in tests/core/incomplete_gamma_test.cpp.
 #pragma once
 
+#include <type_traits>
+
 #include "runtime/extended.h"
 #include "runtime/extended_log.h"
 #include "runtime/extended_pair.h"
@@ -52,6 +54,7 @@ template <typename Real>
 struct Bounded {
     Real value;
     Extended units;
+    Extended low{};  // for a logarithm: a part below value's last place
 };
 
 // From this shape up the factor z^a e^-z / Gamma(a) is formed from
@@ -63,15 +66,6 @@ inline const Extended kUnknown = Extended::FromBits({0x8000000000000000, 16383 +
 
 inline Extended Magnitude(Extended x) { return Abs(x); }
 inline Extended Magnitude(ExtendedPair x) { return Abs(x.hi); }
-
-// ln Gamma and its error bound in units: the extended one states its own,
-// the pairs' stays below 2^-118 (|ln Gamma| + 4 |ln a| + 64), 2^-3 of a unit
-// of theirs for the sizes that occur.
-inline Extended LogGammaWithError(Extended a, Extended* units) { return rt::LogGamma(a, units); }
-inline ExtendedPair LogGammaWithError(ExtendedPair a, Extended* units) {
-    *units = Extended(1.0);
-    return rt::LogGamma(a);
-}
 
 // ln(z^a e^-z / Gamma(a)), or with Gamma(a + 1) when `lower`, with its
 // absolute error bound in units.
@@ -99,14 +93,26 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
         return {log, Extended(8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
     const Real shape = lower ? a + Real(1.0) : a;
-    Extended log_gamma_units(0.0);
-    const Real log_gamma = LogGammaWithError(shape, &log_gamma_units);
-    const Real power = a * Log(z);
-    // The power: ln z's 0.9 units and the product's 0.5 of |a ln z|; the
-    // two sums 1 unit each of their larger part.
-    const Extended units = Extended(2.0) * (Magnitude(power) + Magnitude(z)) + log_gamma_units +
-                           Extended(2.0) * Magnitude(log_gamma);
-    return {power - z - log_gamma, units};
+    if constexpr (std::is_same_v<Real, Extended>) {
+        // a ln z - z - ln Gamma as a pair from ln z and ln Gamma as pairs:
+        // ln z within 2^-65 (a/4 units once times a < 8), ln Gamma within
+        // 2^-65 (shape + 12), the product and the sums exact as pairs but
+        // for 2^-118; kept as value + low, which the exponential takes.
+        const ExtendedPair log_z = rt::LogAsPair(z);
+        const ExtendedPair product = rt::TwoProduct(a, log_z.hi);
+        const ExtendedPair power = {product.hi, product.lo + a * log_z.lo};
+        const ExtendedPair log = power - ExtendedPair(z) - rt::LogGammaAsPair(shape);
+        return {log.hi, (a + shape + Extended(12.0)) * Extended(0.25) + Extended(1.0), log.lo};
+    } else {
+        // ln Gamma within 2^-118 (|ln Gamma| + 4 |ln a| + 64), a few
+        // units of this format; the power and the sums 2 units of each term.
+        const Real log_gamma = rt::LogGamma(shape);
+        const Real power = a * Log(z);
+        const Extended units =
+            Extended(2.0) * (Magnitude(power) + Magnitude(z) + Magnitude(log_gamma)) +
+            Extended(4.0) * Magnitude(Log(shape)) + Extended(64.0);
+        return {power - z - log_gamma, units};
+    }
 }
 
 // sum over n >= 0 of z^n / ((a + 1) ... (a + n)) for z < a + 1. Term n is
@@ -165,7 +171,9 @@ Bounded<Real> UpperFraction(Real a, Real z) {
 // product's roundings.
 template <typename Real>
 Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
-    return {Exp(log.value) * factor.value, log.units + factor.units + Extended(2.0)};
+    Real scale = Exp(log.value);
+    if (log.low != Extended(0.0)) scale = scale * (Real(1.0) + Real(log.low));
+    return {scale * factor.value, log.units + factor.units + Extended(2.0)};
 }
 
 // 1 - t for t < 1, its bound grown by t / (1 - t).

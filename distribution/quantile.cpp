@@ -145,15 +145,17 @@ ExtendedPair Refine(Extended a_extended, Extended z, Extended t_extended, bool u
     return root;
 }
 
-// Whether z's error from the extended T may reach 2^-58 of z: the bound
-// of T times the condition T / (z f).
+// Whether z's error from the extended T may reach 2^-55 of z: the bound
+// of T times the condition T / (z f). Below that, z rounded to double is
+// within half a unit plus 2^-55 (under a quarter unit) of the exact root:
+// within one unit.
 bool NeedsRefining(Extended a, Extended z, bool upper) {
     const Bounded<Extended> value = IncompleteGamma(a, z, upper);
     const Extended density = rt::Exp(LogPrefactor(a, z, false).value) / z;
     if (!(density > Extended(0.0)) || !(value.value > Extended(0.0))) return true;
     const Extended condition = value.value / (z * density);
     return value.units * Precision<Extended>::Unit() * condition >
-           Extended::FromBits({0x8000000000000000, 16383 - 58});
+           Extended::FromBits({0x8000000000000000, 16383 - 55});
 }
 
 void CheckProbability(double p) {

@@ -27,6 +27,7 @@
 
 #include "runtime/extended_bits.h"
 #include "runtime/extended_pair.h"
+#include "runtime/extended_pair_constants.h"
 
 namespace rt {
 namespace {
@@ -56,7 +57,7 @@ struct Reduced {
 };
 
 // x = 2^k (1 + f) with 1 + f in [sqrt(1/2), sqrt 2); x finite and > 0.
-Reduced Reduce(Extended x) {
+Reduced Reduce(Extended x, bool keep_near_one = true) {
     ExtendedBits bits = x.Bits();
     std::int32_t k = 0;
     if ((bits.sign_exponent & kExtendedExponentMask) == 0) {  // denormal: scale by 2^64
@@ -66,7 +67,9 @@ Reduced Reduce(Extended x) {
     k += (bits.sign_exponent & kExtendedExponentMask) - kExtendedBias;
     // Within [1/2, 25/16) no reduction: 2^k and 1 + f on either side of 1
     // would cancel.
-    if (x >= Extended(0.5) && x < Extended(1.5625)) return {x - Extended(1.0), 0};
+    if (keep_near_one && x >= Extended(0.5) && x < Extended(1.5625)) {
+        return {x - Extended(1.0), 0};
+    }
     bits.sign_exponent = kExtendedBias;  // now in [1, 2)
     Extended m = Extended::FromBits(bits);
     if (m * Extended(0.5) >= kSqrtHalf) {
@@ -101,6 +104,17 @@ Extended Log(Extended x) {
     if (r.k == 0) return r.f - inner;
     const Extended k(r.k);
     return k * kLn2High + ((r.f - inner) + k * kLn2Low);
+}
+
+ExtendedPair LogAsPair(Extended x) {
+    if (!(x > Extended(0.0))) RaiseInvalidOp();
+    const Reduced r = Reduce(x, false);
+    const Extended log_m = r.f - Inner(r.f);
+    if (r.k == 0) return ExtendedPair(log_m);
+    const Extended k(r.k);
+    const ExtendedPair k_ln2 = TwoProduct(k, pair_constants::kLn2.hi);
+    const ExtendedPair scaled = {k_ln2.hi, k_ln2.lo + k * pair_constants::kLn2.lo};
+    return scaled + ExtendedPair(log_m);
 }
 
 Extended Log1p(Extended x) {

@@ -9,26 +9,6 @@
 namespace rt {
 namespace {
 
-// s + e = a + b exactly (Knuth).
-ExtendedPair TwoSum(Extended a, Extended b) {
-    const Extended s = a + b;
-    const Extended bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// s + e = a + b exactly for |a| >= |b| or a = 0 (Dekker).
-ExtendedPair FastTwoSum(Extended a, Extended b) {
-    const Extended s = a + b;
-    return {s, b - (s - a)};
-}
-
-// a = hi + lo, each with at most 32 significant bits (Veltkamp).
-ExtendedPair Split(Extended a) {
-    const Extended c = Extended(4294967297.0) * a;  // 2^32 + 1
-    const Extended hi = c - (c - a);
-    return {hi, a - hi};
-}
-
 // 2^k for -16382 <= k <= 16383.
 Extended PowerOfTwo(std::int32_t k) {
     return Extended::FromBits(
@@ -55,43 +35,12 @@ struct InverseFactorials {
 
 }  // namespace
 
-ExtendedPair TwoProduct(Extended a, Extended b) {
-    const Extended p = a * b;
-    const ExtendedPair as = Split(a);
-    const ExtendedPair bs = Split(b);
-    const Extended e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
-    return {p, e};
-}
-
-ExtendedPair operator+(ExtendedPair a, ExtendedPair b) {
-    const ExtendedPair s = TwoSum(a.hi, b.hi);
-    const ExtendedPair t = TwoSum(a.lo, b.lo);
-    const ExtendedPair u = FastTwoSum(s.hi, s.lo + t.hi);
-    return FastTwoSum(u.hi, u.lo + t.lo);
-}
-
-ExtendedPair operator-(ExtendedPair a, ExtendedPair b) { return a + (-b); }
-
-ExtendedPair operator*(ExtendedPair a, ExtendedPair b) {
-    const ExtendedPair p = TwoProduct(a.hi, b.hi);
-    return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
-ExtendedPair operator/(ExtendedPair a, ExtendedPair b) {
-    const Extended q1 = a.hi / b.hi;
-    const ExtendedPair r1 = a - b * ExtendedPair(q1);
-    const Extended q2 = r1.hi / b.hi;
-    const ExtendedPair r2 = r1 - b * ExtendedPair(q2);
-    const Extended q3 = r2.hi / b.hi;
-    return FastTwoSum(q1, q2) + ExtendedPair(q3);
-}
-
 ExtendedPair Sqrt(ExtendedPair x) {
     if (x.hi == Extended(0.0)) return x;
     const Extended y = Sqrt(x.hi);
     const ExtendedPair yy = TwoProduct(y, y);
     const ExtendedPair residual = x - yy;
-    return FastTwoSum(y, residual.hi / (Extended(2.0) * y));
+    return pair_detail::FastTwoSum(y, residual.hi / (Extended(2.0) * y));
 }
 
 // x = k ln2 + r, |r| <= ln2/2; e^r = (e^(r / 256))^256, with

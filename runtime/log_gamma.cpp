@@ -50,32 +50,19 @@ Real StirlingMain(Real a, Real half_ln_2pi) {
     return (a - Real(0.5)) * Log(a) - a + half_ln_2pi;
 }
 
-inline Extended Size(Extended x) { return Abs(x); }
-inline Extended Size(ExtendedPair x) { return Abs(x.hi); }
-
-// ln Gamma(a) for a > 0 with Stirling's series from `from` up; `*magnitude`,
-// if given, receives the sum of the magnitudes its error grows with.
-template <typename Real>
-Real LogGammaFrom(Real a, double from, int terms, Real half_ln_2pi, Extended* magnitude) {
-    Real product = Real(1.0);
-    Real shifted = a;
-    Extended count(0.0);
-    while (shifted < Real(from)) {
+// ln Gamma(a) for a > 0 with Stirling's series from `from` up.
+ExtendedPair LogGammaFrom(ExtendedPair a, double from, int terms) {
+    ExtendedPair product(1.0);
+    ExtendedPair shifted = a;
+    bool shifts = false;
+    while (shifted < ExtendedPair(from)) {
         product = product * shifted;
-        shifted = shifted + Real(1.0);
-        count = count + Extended(1.0);
+        shifted = shifted + ExtendedPair(1.0);
+        shifts = true;
     }
-    const Real power = (shifted - Real(0.5)) * Log(shifted);
-    Real result = power - shifted + half_ln_2pi + StirlingSum(shifted, terms);
-    Extended log_product(0.0);
-    if (count > Extended(0.0)) {
-        const Real log = Log(product);
-        log_product = Size(log);
-        result = result - log;
-    }
-    if (magnitude != nullptr) {
-        *magnitude = Size(power) + Size(shifted) + log_product + count + Extended(1.0);
-    }
+    ExtendedPair result =
+        StirlingMain(shifted, pair_constants::kHalfLn2Pi) + StirlingSum(shifted, terms);
+    if (shifts) result = result - Log(product);
     return result;
 }
 
@@ -97,12 +84,28 @@ constexpr double kPairFrom = 40;
 
 Extended StirlingRemainder(Extended a) { return StirlingSum(a, kExtendedTerms); }
 
-Extended LogGamma(Extended a, Extended* error) {
+ExtendedPair LogGammaAsPair(Extended a) {
     if (!(a > Extended(0.0))) RaiseInvalidOp();
-    Extended magnitude(0.0);
-    const Extended result = LogGammaFrom(a, kExtendedFrom, kExtendedTerms,
-                                         ToExtended(pair_constants::kHalfLn2Pi), &magnitude);
-    if (error != nullptr) *error = Extended(2.0) * magnitude;
+    // The product exactly as a pair: each step's rounding kept in lo.
+    ExtendedPair product(1.0);
+    Extended shifted = a;
+    bool shifts = false;
+    while (shifted < Extended(kExtendedFrom)) {
+        const ExtendedPair high = TwoProduct(product.hi, shifted);
+        product = {high.hi, high.lo + product.lo * shifted};
+        shifted = shifted + Extended(1.0);
+        shifts = true;
+    }
+    const ExtendedPair log_shifted = LogAsPair(shifted);
+    const Extended half_less = shifted - Extended(0.5);
+    const ExtendedPair power = TwoProduct(half_less, log_shifted.hi);
+    ExtendedPair result = ExtendedPair(power.hi, power.lo + half_less * log_shifted.lo) -
+                          ExtendedPair(shifted) + pair_constants::kHalfLn2Pi +
+                          ExtendedPair(StirlingSum(shifted, kExtendedTerms));
+    if (shifts) {
+        const ExtendedPair log_product = LogAsPair(product.hi);
+        result = result - log_product - ExtendedPair(product.lo / product.hi);
+    }
     return result;
 }
 
@@ -123,7 +126,7 @@ ExtendedPair StirlingRemainder(ExtendedPair a) {
 
 ExtendedPair LogGamma(ExtendedPair a) {
     if (!(a > ExtendedPair(0.0))) RaiseInvalidOp();
-    return LogGammaFrom(a, kPairFrom, kTerms, pair_constants::kHalfLn2Pi, nullptr);
+    return LogGammaFrom(a, kPairFrom, kTerms);
 }
 
 }  // namespace rt

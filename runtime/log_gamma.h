@@ -12,14 +12,18 @@ namespace rt {
 // for a >= 8, off by less than 2^-67 absolute (it is below 1/(12a)).
 Extended StirlingRemainder(Extended a);
 
-// ln Gamma(a) for a > 0 and a bound of its absolute error in units of 2^-63,
-// `*error`: each of the terms (a - 1/2) ln a, a and, below 8, the logarithm
-// of the shift's product a (a + 1) ... (a + n - 1), is off by at most
-// 1.5 units of its magnitude (its own rounding and ln's 0.9 units), and the
-// product's n roundings add n units of |ln|'s last place; the bound adds
-// them with room for the sums' roundings.
-Extended LogGamma(Extended a, Extended* error);
-inline Extended LogGamma(Extended a) { return LogGamma(a, nullptr); }
+// ln Gamma(a) for a > 0 as a pair hi + lo from extended operations, off by
+// less than 2^-65 (a + 12) absolute: below 8 Stirling's series at
+// s = a + n in [8, 9), with (s - 1/2) ln s, ln s from LogAsPair (2^-65
+// absolute, times s - 1/2 < 8.5), and the logarithm of the shift's product
+// a (a + 1) ... (a + n - 1), formed exactly as a pair, within 2^-65 too; the
+// series' remainder adds under 2^-67.6, its sum's rounding 2^-70, and the
+// pairs' sums 2^-118.
+ExtendedPair LogGammaAsPair(Extended a);
+
+// The same rounded to extended: within 2^-65 (a + 12) plus half a unit of
+// the last place.
+inline Extended LogGamma(Extended a) { return ToExtended(LogGammaAsPair(a)); }
 
 // The same in pairs, for a >= 16, off by less than 2^-118 absolute.
 ExtendedPair StirlingRemainder(ExtendedPair a);

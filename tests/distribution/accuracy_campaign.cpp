@@ -54,8 +54,8 @@ void Run(long first, long count, Tally& tally) {
         for (const bool upper : {true, false}) {
             test::Mp exact(64);
             test::ReferenceTail(exact, point.nu, point.x, upper);
-            const double got = upper ? dist::UpperTail(point.x, point.nu)
-                                     : dist::LowerTail(point.x, point.nu);
+            const double got =
+                upper ? dist::UpperTail(point.x, point.nu) : dist::LowerTail(point.x, point.nu);
             const double error = test::UlpError(got, exact);
             ++tally.values;
             if (got != mpfr_get_d(exact, MPFR_RNDN)) ++tally.misrounded;
