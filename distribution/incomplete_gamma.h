@@ -1,17 +1,20 @@
 // The regularised incomplete gamma functions P(a, z) and Q(a, z), formed in
 // a number type Real (rt::Extended for the fast path, rt::ExtendedPair for
 // the precise one) with a bound of their relative error, in units of
-// Precision<Real>::kUnit:
-//   - z < a + 1: P from its power series, Q = 1 - P;
+// Precision<Real>::Unit() (2^-63 for extended, whose operations round by
+// half a unit):
+//   - z < a + 1: P from its power series, Q = 1 - P (for a <= 2^-10 Q from
+//     ln Gamma(1 + a) and e^y - 1 instead, which 1 - P would cancel);
 //   - z >= a + 1: Q from Legendre's continued fraction, P = 1 - Q;
-//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) for a < 16,
-//     and for a >= 16 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
+//   - the factor z^a e^-z / Gamma(a) from ln z and ln Gamma(a) as pairs for
+//     a < 8, and for a >= 8 as sqrt(a / 2pi) e^(a (ln(1 + eta) - eta) - S(a)),
 //     eta = (z - a) / a, S(a) Stirling's remainder, free of the cancellation
 //     of a ln z - z against ln Gamma(a), which both grow like a ln a.
-// Each bound below is the sum of the roundings a step can make, counted
-// generously, and held against MPFR in tests/core/incomplete_gamma_test.cpp.
+// Each bound below is the sum of the roundings a step can make, and is held
+// against MPFR in tests/distribution/distribution_accuracy_test.cpp.
 #pragma once
 
+#include <cmath>
 #include <type_traits>
 
 #include "runtime/extended.h"
@@ -116,9 +119,11 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
 }
 
 // sum over n >= 0 of z^n / ((a + 1) ... (a + n)) for z < a + 1. Term n is
-// formed with 3 roundings per step, 3n units, and the sum of positive terms
-// adds 1 unit per term; the terms left out are below the last one times
-// 1 / (1 - z / (a + n + 1)), which the loop keeps below one unit of the sum.
+// formed with 3 roundings per step (a + n, the product, the quotient), so
+// within 1.5 n units, at most 1.5 N over the N terms, and each sum of
+// positive terms rounds by half a unit of at most the whole: 2 N units; the
+// terms left out are below the last one times 1 / (1 - z / (a + n + 1)),
+// which the loop keeps below one unit of the sum.
 template <typename Real>
 Bounded<Real> LowerSeries(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
@@ -131,17 +136,25 @@ Bounded<Real> LowerSeries(Real a, Real z) {
         term = term * z / denominator;
         sum = sum + term;
         count = count + Extended(1.0);
-        const Real next_ratio = z / (denominator + Real(1.0));
-        if (Magnitude(term) < Magnitude(sum) * unit * Magnitude(Real(1.0) - next_ratio)) break;
+        // The test needs no more than the extended values.
+        const Extended next_ratio = Precision<Real>::Approximate(z) /
+                                    (Precision<Real>::Approximate(denominator) + Extended(1.0));
+        if (Magnitude(term) < Magnitude(sum) * unit * Abs(Extended(1.0) - next_ratio)) break;
     }
     return {sum, Extended(2.0) * count + Extended(2.0)};
 }
 
 // Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
 //   1 / (z + 1 - a - 1 (1 - a) / (z + 3 - a - 2 (2 - a) / (z + 5 - a - ...))),
-// by the modified Lentz method; each step multiplies by a factor formed with
-// about 6 roundings, counted as 8 units, until the factor is within a unit
-// of 1.
+// by the modified Lentz method, until a step's factor is within a unit of 1.
+// A step rounds seven times (d and c from one product and one sum each, the
+// reciprocal, the factor, the running product), and the errors d and c carry
+// from the step before are damped, each being the last one's value through a
+// map of slope below 1 for z >= a + 1; their effects also largely cancel, as
+// c_n d_n telescopes to A_n B_(n-1) / (A_(n-1) B_n). Counted as 2 units a
+// step: this is the one bound here that rests on measurement rather than a
+// count, and MPFR finds every value's error below a third of the whole bound
+// (tests/distribution/distribution_accuracy_test.cpp, ErrorBoundsHold).
 template <typename Real>
 Bounded<Real> UpperFraction(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
@@ -251,9 +264,41 @@ Bounded<Real> UpperAtSmallShape(Real a, Real z) {
                    Extended(2.0)};
 }
 
+// The whole shapes up to which Q(a, z) is the Poisson sum below, and the z
+// up to which its terms stay in range (2000^99 < 2^1097; beyond, Q is below
+// e^-1200, far under any double).
+inline constexpr double kLargestWholeShape = 100;
+inline constexpr double kWholeShapeLargestZ = 2000;
+
+inline bool IsWholeShape(Extended a) {
+    const double d = ToDouble(a);
+    return d <= kLargestWholeShape && d == std::floor(d) && Extended(d) == a;
+}
+
+// Q(a, z) = e^-z * sum over k < a of z^k / k! for whole a: each term from
+// the last with 2 roundings (k is exact), so term k within k units, and the
+// positive sum half a unit per term; e^-z within half a unit (extended: it
+// is correctly rounded), the product another half.
+template <typename Real>
+Bounded<Real> UpperAtWholeShape(Real a, Real z) {
+    Real sum = Real(1.0);
+    Real term = Real(1.0);
+    for (Real k = Real(1.0); k < a; k = k + Real(1.0)) {
+        term = term * z / k;
+        sum = sum + term;
+    }
+    return {Exp(-z) * sum, Extended(1.5) * Precision<Real>::Approximate(a) + Extended(2.0)};
+}
+
 // Q(a, z) (upper) or P(a, z) (lower) for a > 0, z > 0 finite.
 template <typename Real>
 Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
+    const Extended approximate_a = Precision<Real>::Approximate(a);
+    if (IsWholeShape(approximate_a) && z <= Real(kWholeShapeLargestZ) &&
+        (upper || !(z < a + Real(1.0)))) {
+        const Bounded<Real> q = UpperAtWholeShape(a, z);
+        return upper ? q : Complement(q);
+    }
     if (upper && z < a + Real(1.0) && a <= Real(SmallShape())) return UpperAtSmallShape(a, z);
     if (z < a + Real(1.0)) {
         const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));

@@ -86,25 +86,22 @@ Extended StirlingRemainder(Extended a) { return StirlingSum(a, kExtendedTerms); 
 
 ExtendedPair LogGammaAsPair(Extended a) {
     if (!(a > Extended(0.0))) RaiseInvalidOp();
-    // The product exactly as a pair: each step's rounding kept in lo.
+    // a + k and the product of them exactly as pairs: ln Gamma(a + n) and
+    // the logarithm of the product must be of the same numbers.
     ExtendedPair product(1.0);
-    Extended shifted = a;
+    ExtendedPair shifted(a);
     bool shifts = false;
-    while (shifted < Extended(kExtendedFrom)) {
-        const ExtendedPair high = TwoProduct(product.hi, shifted);
-        product = {high.hi, high.lo + product.lo * shifted};
-        shifted = shifted + Extended(1.0);
+    while (shifted.hi < Extended(kExtendedFrom)) {
+        product = product * shifted;
+        shifted = shifted + ExtendedPair(1.0);
         shifts = true;
     }
-    const ExtendedPair log_shifted = LogAsPair(shifted);
-    const Extended half_less = shifted - Extended(0.5);
-    const ExtendedPair power = TwoProduct(half_less, log_shifted.hi);
-    ExtendedPair result = ExtendedPair(power.hi, power.lo + half_less * log_shifted.lo) -
-                          ExtendedPair(shifted) + pair_constants::kHalfLn2Pi +
-                          ExtendedPair(StirlingSum(shifted, kExtendedTerms));
+    const ExtendedPair log_shifted = LogAsPair(shifted.hi) + ExtendedPair(shifted.lo / shifted.hi);
+    ExtendedPair result = (shifted - ExtendedPair(0.5)) * log_shifted - shifted +
+                          pair_constants::kHalfLn2Pi +
+                          ExtendedPair(StirlingSum(shifted.hi, kExtendedTerms));
     if (shifts) {
-        const ExtendedPair log_product = LogAsPair(product.hi);
-        result = result - log_product - ExtendedPair(product.lo / product.hi);
+        result = result - LogAsPair(product.hi) - ExtendedPair(product.lo / product.hi);
     }
     return result;
 }

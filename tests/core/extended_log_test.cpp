@@ -123,6 +123,23 @@ TEST(ExtendedLog, OnePlusXForms) {
     }
 }
 
+// ln x as a pair: within 2^-65 absolute plus 2^-125 relative, whatever the
+// size of ln x, denormals included.
+TEST(ExtendedLog, AsPairWithinItsAbsoluteBound) {
+    test::UseWideExponentRange();
+    std::mt19937_64 random(35);
+    for (long i = 0; i < kArguments; ++i) {
+        const Extended x = LogArgument(random, i);
+        if (!(x > Extended(0.0))) continue;
+        Big exact(x);
+        mpfr_log(exact.get(), exact.get(), MPFR_RNDN);
+        Big got(rt::LogAsPair(x));
+        const double size = std::fabs(mpfr_get_d(exact.get(), MPFR_RNDN));
+        ASSERT_LT(AbsoluteErrorLog2(got.get(), exact.get()), std::log2(0x1p-65 + 0x1p-125 * size))
+            << mpfr_get_d(Big(x).get(), MPFR_RNDN);
+    }
+}
+
 TEST(ExtendedLog, RejectsNonPositiveArguments) {
     EXPECT_THROW(rt::Log(Extended(0.0)), rt::EInvalidOp);
     EXPECT_THROW(rt::Log(Extended(-1.0)), rt::EInvalidOp);
@@ -177,8 +194,9 @@ TEST(ExtendedPair, OperationsAndFunctionsWithinTheirBounds) {
     }
 }
 
-// ln Gamma in both formats against MPFR's lngamma, absolute error within
-// the stated bounds, from tiny a through the shifts to 10^7.
+// ln Gamma from extended operations as a pair, and in pairs, against
+// MPFR's lngamma: absolute error within the stated bounds, from tiny a
+// through the shifts to 10^7.
 TEST(LogGamma, WithinItsAbsoluteBound) {
     test::UseWideExponentRange();
     std::mt19937_64 random(34);
@@ -188,8 +206,9 @@ TEST(LogGamma, WithinItsAbsoluteBound) {
         mpfr_lngamma(exact.get(), exact.get(), MPFR_RNDN);
         const double magnitude = std::fabs(mpfr_get_d(exact.get(), MPFR_RNDN)) +
                                  4 * std::fabs(std::log(ToDouble(a) + 1e-300)) + 64;
-        Big extended(rt::LogGamma(a));
-        ASSERT_LT(AbsoluteErrorLog2(extended.get(), exact.get()), -62 + std::log2(magnitude))
+        Big as_pair(rt::LogGammaAsPair(a));
+        ASSERT_LT(AbsoluteErrorLog2(as_pair.get(), exact.get()),
+                  std::log2(0x1p-65 * (ToDouble(a) + 12)))
             << ToDouble(a);
         Big pair(rt::LogGamma(ExtendedPair(a)));
         ASSERT_LT(AbsoluteErrorLog2(pair.get(), exact.get()), -118 + std::log2(magnitude))

@@ -85,6 +85,7 @@ TEST_P(TailsAgainstMpfr, FaithfulAndCorrectlyRounded) {
 // itself, and for the pairs' on a share of the points.
 TEST_P(TailsAgainstMpfr, ErrorBoundsHold) {
     test::TailPoints points(4200 + static_cast<int>(GetParam()));
+    double closest = -1000;  // the largest log2(error / bound) of the extended values
     for (int i = 0; i < PointsOf(GetParam()); ++i) {
         const test::TailPoint point = points.Next(GetParam());
         const rt::Extended a = rt::Extended(point.nu) * rt::Extended(0.5);
@@ -97,8 +98,9 @@ TEST_P(TailsAgainstMpfr, ErrorBoundsHold) {
             Mp value(mpfr_get_prec(exact));
             SetExtended(value, fast.value);
             const double bound = std::log2(ToDouble(fast.units)) - 63;
-            ASSERT_LE(RelativeErrorLog2(value, exact), bound + 0.01)
-                << Describe(point.x, point.nu, upper) << ", extended";
+            const double error = RelativeErrorLog2(value, exact);
+            closest = std::max(closest, error - bound);
+            ASSERT_LE(error, bound + 0.01) << Describe(point.x, point.nu, upper) << ", extended";
             if (i % 8 != 0) continue;
             const auto precise =
                 dist::IncompleteGamma(rt::ExtendedPair(a), rt::ExtendedPair(z), upper);
@@ -111,6 +113,7 @@ TEST_P(TailsAgainstMpfr, ErrorBoundsHold) {
                 << Describe(point.x, point.nu, upper) << ", pair";
         }
     }
+    RecordProperty("largest_error_to_bound_log2", std::to_string(closest));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TailsAgainstMpfr,
