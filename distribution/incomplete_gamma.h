@@ -120,46 +120,64 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
 
 // sum over n >= 0 of z^n / ((a + 1) ... (a + n)) for z < a + 1. Term n is
 // formed with 3 roundings per step (a + n, the product, the quotient), so
-// within 1.5 n units, at most 1.5 N over the N terms, and each sum of
-// positive terms rounds by half a unit of at most the whole: 2 N units; the
-// terms left out are below the last one times 1 / (1 - z / (a + n + 1)),
-// which the loop keeps below one unit of the sum.
+// within 1.5 n units; the sum of their errors, 1.5 * sum of n t_n, is kept
+// as it runs. The terms fall (z / (a + n) < 1), so each sum is Dekker's exact
+// one with its rounding carried in `carry`, which adds a unit; the terms
+// left out are below the last one times 1 / (1 - z / (a + n + 1)), which the
+// loop keeps below one unit of the sum.
 template <typename Real>
 Bounded<Real> LowerSeries(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
     Real sum = Real(1.0);
+    Real carry = Real(0.0);
     Real term = Real(1.0);
     Real denominator = a;
     Extended count(0.0);
+    Extended weighted(0.0);  // sum of n t_n, in extended: a bound needs no more
     for (;;) {
         denominator = denominator + Real(1.0);
         term = term * z / denominator;
-        sum = sum + term;
+        const Real next = sum + term;
+        carry = carry + (term - (next - sum));
+        sum = next;
         count = count + Extended(1.0);
+        weighted = weighted + count * Precision<Real>::Approximate(term);
         // The test needs no more than the extended values.
         const Extended next_ratio = Precision<Real>::Approximate(z) /
                                     (Precision<Real>::Approximate(denominator) + Extended(1.0));
         if (Magnitude(term) < Magnitude(sum) * unit * Abs(Extended(1.0) - next_ratio)) break;
     }
-    return {sum, Extended(2.0) * count + Extended(2.0)};
+    const Real total = sum + carry;
+    const Extended units =
+        Extended(1.5) * weighted / Precision<Real>::Approximate(total) + Extended(3.0);
+    return {total, units};
 }
 
 // Legendre's continued fraction for Gamma(a, z) e^z z^-a, z >= a + 1,
-//   1 / (z + 1 - a - 1 (1 - a) / (z + 3 - a - 2 (2 - a) / (z + 5 - a - ...))),
-// by the modified Lentz method, until a step's factor is within a unit of 1.
-// A step rounds seven times (d and c from one product and one sum each, the
-// reciprocal, the factor, the running product), and the errors d and c carry
-// from the step before are damped, each being the last one's value through a
-// map of slope below 1 for z >= a + 1; their effects also largely cancel, as
-// c_n d_n telescopes to A_n B_(n-1) / (A_(n-1) B_n). Counted as 2 units a
-// step: this is the one bound here that rests on measurement rather than a
-// count, and MPFR finds every value's error below a third of the whole bound
-// (tests/distribution/distribution_accuracy_test.cpp, ErrorBoundsHold).
+//   1 / (b_0 + a_1 / (b_1 + a_2 / (b_2 + ...))),  a_i = -i (i - a),
+//   b_i = z - a + 1 + 2i,
+// by the modified Lentz method, until a step's factor is within a unit of 1;
+// the convergents then agree to a unit and the rest, falling faster still,
+// is counted as 2 units more.
+//
+// The pairs' error is counted as 2 units a step (7 roundings a step, the
+// errors d and c carry from the step before damped and largely cancelling,
+// as c_n d_n telescopes to A_n B_(n-1) / (A_(n-1) B_n)), which in their
+// units is far more than needed and which MPFR confirms.
+//
+// In extended, the same N terms are then summed again backwards,
+// u_N = b_N, u_k = b_k + a_(k+1) / u_(k+1), h = 1 / u_0, with a running
+// bound e_k of u_k's relative error in units: b_k within 1.5 (z - a, + 1,
+// + 2k), a_(k+1) within 1, the quotient 0.5 more plus e_(k+1), the sum 0.5:
+//   e_k = (1.5 |b_k| + (1.5 + e_(k+1)) |q_k|) / |u_k| + 0.5,
+// a first-order bound that follows the actual values, so that a fraction
+// whose steps damp their errors is not charged for every step.
 template <typename Real>
 Bounded<Real> UpperFraction(Real a, Real z) {
     const Extended unit = Precision<Real>::Unit();
     const Real tiny = Real(Extended::FromBits({0x8000000000000000, 100}));
-    Real b = z + Real(1.0) - a;
+    const Real base = (z - a) + Real(1.0);
+    Real b = base;
     Real c = Real(1.0) / tiny;
     Real d = Real(1.0) / b;
     Real h = d;
@@ -177,7 +195,25 @@ Bounded<Real> UpperFraction(Real a, Real z) {
         count = count + Extended(1.0);
         if (Magnitude(factor - Real(1.0)) < unit) break;
     }
-    return {h, Extended(2.0) * count + Extended(4.0)};
+    if constexpr (!std::is_same_v<Real, Extended>) {
+        return {h, Extended(2.0) * count + Extended(4.0)};
+    } else {
+        Extended k = count;
+        Extended u = base + Extended(2.0) * k;
+        Extended error(1.5);
+        while (k > Extended(0.0)) {
+            const Extended i = k;
+            k = k - Extended(1.0);
+            const Extended q = -(i * (i - a)) / u;
+            const Extended b_k = base + Extended(2.0) * k;
+            const Extended next = b_k + q;
+            if (!(Abs(next) > Extended(0.0))) return {h, kUnknown};
+            error = (Extended(1.5) * Abs(b_k) + (Extended(1.5) + error) * Abs(q)) / Abs(next) +
+                    Extended(0.5);
+            u = next;
+        }
+        return {Extended(1.0) / u, error + Extended(0.5) + Extended(2.0)};
+    }
 }
 
 // e^log * factor with the bounds of both, plus the exponential's and the
