@@ -78,11 +78,12 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
     if (a >= Real(kLargeShape)) {
         // eta = (z - a) / a has one rounding besides the difference's, and
         // a (ln(1 + eta) - eta) grows its relative error by at most 2:
-        // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (5 units
-        // at most; beyond eta = -1/2, ln(z / a) - eta) and the product's:
-        // 8 units of it; the rest, ln(a / 2pi) / 2, S(a) and ln a, 4 units
-        // of theirs.
+        // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (2 units
+        // for -1/2 <= eta < 9/16, 5 beyond; below -1/2, ln(z / a) - eta) and
+        // the product's half: 5 or 8 units of it; the rest, ln(a / 2pi) / 2,
+        // S(a) and ln a, 4 units of theirs.
         const Real eta = (z - a) / a;
+        const bool near = !(eta < Real(-0.5)) && eta < Real(0.5625);
         const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
         const Real scaled = a * deviation;
         const Real half_log = Real(0.5) * Log(a * P::InverseTwoPi());
@@ -93,7 +94,7 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
             log = log - log_a;
             rest = rest + Magnitude(log_a);
         }
-        return {log, Extended(8.0) * Magnitude(scaled) + Extended(4.0) * rest};
+        return {log, Extended(near ? 5.0 : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
     const Real shape = lower ? a + Real(1.0) : a;
     if constexpr (std::is_same_v<Real, Extended>) {

@@ -68,17 +68,41 @@ Extended Start(Extended a, Extended t, bool upper) {
     return small;
 }
 
+// A root, and whether it is certainly within 2^-55 + 2^-61 of the exact
+// one: the bound of T at the last step times the condition T / (z f), and
+// the last step's own 2^-61. Then z rounded to double is within half a
+// unit (at least 2^-54 of z) plus under 2^-54.9: within one unit.
+struct Root {
+    Extended z;
+    bool certain = false;
+};
+
+bool Certain(const Bounded<Extended>& value, Extended z, Extended density) {
+    const Extended condition = value.value / (z * density);
+    return value.units * Precision<Extended>::Unit() * condition <=
+           Extended::FromBits({0x8000000000000000, 16383 - 55});
+}
+
 // z with T(a, z) = t, 0 < t <= 1/2.
-Extended Solve(Extended a, Extended t, bool upper) {
+Root Solve(Extended a, Extended t, bool upper) {
     const Extended log_t = Log(t);
     Extended z = Start(a, t, upper);
-    if (!(z > Extended(0.0))) return z;  // below the extended range: 0
+    if (!(z > Extended(0.0))) return {z, true};  // below the extended range: 0
     Extended low(0.0);
     Extended high(0.0);  // 0: no upper end yet
     const Extended tolerance = Extended(4.0) * Precision<Extended>::Unit();
     const Extended max_step(8.0);
+    // The last evaluation, for the certainty of the root where the steps end.
+    Bounded<Extended> bounded{};
+    Extended density(0.0);
+    const auto at = [&](Extended root, Extended evaluated) -> Root {
+        const bool known = bounded.value > Extended(0.0) && density > Extended(0.0);
+        return {root, known && Certain(bounded, evaluated, density)};
+    };
     for (int step = 0; step < kMaxSteps; ++step) {
-        const Extended value = IncompleteGamma(a, z, upper).value;
+        bounded = IncompleteGamma(a, z, upper);
+        density = Extended(0.0);
+        const Extended value = bounded.value;
         Extended next(0.0);
         bool bisect = true;
         if (!(value > Extended(0.0))) {
@@ -96,12 +120,12 @@ Extended Solve(Extended a, Extended t, bool upper) {
             } else {
                 high = z;
             }
-            if (g == Extended(0.0)) return z;
-            const Extended density = rt::Exp(LogPrefactor(a, z, false).value) / z;
+            density = rt::Exp(LogPrefactor(a, z, false).value) / z;
+            if (g == Extended(0.0)) return at(z, z);
             if (density > Extended(0.0)) {
                 Extended move = g * value / (z * density);
                 if (!upper) move = -move;
-                if (Abs(move) <= tolerance) return z * rt::Exp(move);
+                if (Abs(move) <= tolerance) return at(z * rt::Exp(move), z);
                 if (Abs(move) <= max_step) {
                     next = z * rt::Exp(move);
                     bisect = !(next > low) || (high > Extended(0.0) && !(next < high));
@@ -117,11 +141,12 @@ Extended Solve(Extended a, Extended t, bool upper) {
             } else {
                 next = Sqrt(low) * Sqrt(high);
             }
-            if (!(next > low) || (high > Extended(0.0) && !(next < high))) return z;
+            // The bracket has closed on z: the root is z to a unit of extended.
+            if (!(next > low) || (high > Extended(0.0) && !(next < high))) return at(z, z);
         }
         z = next;
     }
-    return z;
+    return {z};
 }
 
 // Newton's steps on the pairs' T from z, for roots that the extended T
@@ -145,19 +170,6 @@ ExtendedPair Refine(Extended a_extended, Extended z, Extended t_extended, bool u
     return root;
 }
 
-// Whether z's error from the extended T may reach 2^-55 of z: the bound
-// of T times the condition T / (z f). Below that, z rounded to double is
-// within half a unit plus 2^-55 (under a quarter unit) of the exact root:
-// within one unit.
-bool NeedsRefining(Extended a, Extended z, bool upper) {
-    const Bounded<Extended> value = IncompleteGamma(a, z, upper);
-    const Extended density = rt::Exp(LogPrefactor(a, z, false).value) / z;
-    if (!(density > Extended(0.0)) || !(value.value > Extended(0.0))) return true;
-    const Extended condition = value.value / (z * density);
-    return value.units * Precision<Extended>::Unit() * condition >
-           Extended::FromBits({0x8000000000000000, 16383 - 55});
-}
-
 void CheckProbability(double p) {
     if (!(p >= 4.9406564584124654e-324 && p <= 1)) rt::RaiseInvalidOp();
 }
@@ -171,9 +183,9 @@ double Quantile(double probability, double nu, bool upper) {
     const bool swap = p > Extended(0.5);
     const Extended t = swap ? Extended(1.0) - p : p;
     const bool tail = swap ? !upper : upper;
-    const Extended z = Solve(a, t, tail);
-    if (!(z > Extended(0.0)) || !NeedsRefining(a, z, tail)) return ToDouble(z * Extended(2.0));
-    const ExtendedPair refined = Refine(a, z, t, tail);
+    const Root root = Solve(a, t, tail);
+    if (root.certain) return ToDouble(root.z * Extended(2.0));
+    const ExtendedPair refined = Refine(a, root.z, t, tail);
     return RoundToDouble(refined * ExtendedPair(2.0));
 }
 
