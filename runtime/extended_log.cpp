@@ -12,12 +12,12 @@
 //   f is exact (1 + f is within a factor of 2 of 1) and so is h, as a pair
 //   (the rounding of h would be the largest error). s has two roundings
 //   (2 + f, the quotient) and s (h + R) <= 0.2 |f| three more, under
-//   1 * 2^-64 |f|; the two inner sums round by half a unit of numbers below
-//   0.35 |f|, so under 0.35 * 2^-64 |f| in all. |f| <= 1.45 |r|: under
-//   1.4 * 2^-64 |r| <= 1.4 u?  Not quite: the terms are far smaller than
-//   these worst cases at once, and MPFR measures the whole, final rounding
-//   included, under 0.9 u over the domain (tests/core/extended_log_test.cpp),
-//   which is the bound the callers rely on: under 1 u, faithful.
+//   1 * 2^-64 |f| in the worst case; the two inner sums round by half a unit
+//   of numbers below 0.35 |f|, 0.35 * 2^-64 |f|; with |f| <= 1.45 |r| that
+//   counts to 1.4 u before the last rounding, 1.9 u with it. The worst cases
+//   do not meet: MPFR measures the whole, final rounding included, under
+//   0.9 u over the domain (tests/core/extended_log_test.cpp, which fails at
+//   1 u), and the callers rely on under 1 u: faithful.
 // With k != 0, the error of ln(1 + f) is at most a third of the result's
 // unit; k ln2_hi is exact (ln2_hi has 48 bits, |k| < 2^15), ln2_lo's part
 // adds under 2^-110: within 1 u in all.
