@@ -262,6 +262,10 @@ bench: deps-test
 	# chisq-lines, and beside it the WebAssembly build under node.
 	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines \
 	  --folder $(BUILD_DIR)/bench --beside 'node $(WASM_DIR)/lines/chisq-lines.js'
+	# The same lines' p-values (--upper), on a fifth of them.
+	LC_ALL=C.UTF-8 python3 bench/lines_throughput.py --tool $(BUILD_DIR)/lines/chisq-lines \
+	  --folder $(BUILD_DIR)/bench --lines 200000 --option=--upper \
+	  --beside 'node $(WASM_DIR)/lines/chisq-lines.js'
 	LC_ALL=C.UTF-8 $(BUILD_DIR)/bench/chisq-bench-huge-paste
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-paste-to-box
 	LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/chisq-bench-field-keys

@@ -9,7 +9,8 @@ little; the wall-clock rate is shown beside it.
 
 With --beside, a second command that does the same work (the WebAssembly
 build under node) reads the same file; its times over the tool's are shown,
-and the two must print the same lines.
+and the two must print the same lines. With --option, both are given that
+option (--upper: the p-value of every line instead of its result line).
 
     lines_throughput.py --tool build/lines/chisq-lines --folder build/bench \\
         --beside 'node build-wasm/lines/chisq-lines.js'
@@ -64,15 +65,18 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--lines", type=int, default=LINES)
     parser.add_argument("--beside", help="a second command, timed on the same file")
+    parser.add_argument("--option", action="append", default=[],
+                        help="an option for both commands, e.g. --option=--upper")
     args = parser.parse_args()
     os.makedirs(args.folder, exist_ok=True)
     path = os.path.join(args.folder, "lines-%d.tsv" % args.lines)
     if not os.path.exists(path):
         write_input(path + ".part", args.lines)
         os.replace(path + ".part", path)
-    cpu, wall, printed = run([args.tool], path, args.lines)
+    cpu, wall, printed = run([args.tool] + args.option, path, args.lines)
     if args.beside:
-        beside_cpu, beside_wall, beside_printed = run(shlex.split(args.beside), path, args.lines)
+        beside_cpu, beside_wall, beside_printed = run(shlex.split(args.beside) + args.option,
+                                                      path, args.lines)
         if beside_printed != printed:
             sys.exit("%s and %s print different lines" % (args.beside, args.tool))
         print("%s over %s: %.2fx CPU, %.2fx wall-clock"

@@ -16,10 +16,18 @@ rt::ERangeError OutOfRange(std::string_view text, std::string_view range) {
     return rt::ERangeError("'" + std::string(text) + "' is out of range " + std::string(range));
 }
 
+// The chi-square field's grammar and errors, the value rounded once to
+// double: through the nearest extended value, 1 in about 2000 texts of 8
+// digits would land on a midpoint between doubles and go to the even one,
+// which moves a tail by several units in its last place.
+rt::Extended Read(std::string_view text, char separator) {
+    return rt::StrToFloat(text, separator, rt::DecimalRounding::kToOdd);
+}
+
 }  // namespace
 
 double ChiSquareOfText(std::string_view text, char separator) {
-    const rt::Extended x = rt::StrToFloat(text, separator);
+    const rt::Extended x = Read(text, separator);
     try {
         return rt::ToDouble(x);
     } catch (const rt::EOverflow&) {
@@ -29,7 +37,7 @@ double ChiSquareOfText(std::string_view text, char separator) {
 }
 
 double DegreesOfFreedomOfText(std::string_view text, char separator) {
-    const rt::Extended nu = rt::StrToFloat(text, separator);
+    const rt::Extended nu = Read(text, separator);
     // Far below the double range a positive value would round to 0.
     if (!(nu > rt::Extended(0.0) && nu <= rt::Extended(dist::kMaxDegreesOfFreedom)) ||
         rt::ToDouble(nu) == 0.0) {
@@ -40,7 +48,7 @@ double DegreesOfFreedomOfText(std::string_view text, char separator) {
 }
 
 double AlphaOfText(std::string_view text, char separator) {
-    const rt::Extended alpha = rt::StrToFloat(text, separator);
+    const rt::Extended alpha = Read(text, separator);
     if (!(alpha > rt::Extended(0.0) && alpha <= rt::Extended(1.0))) {
         throw OutOfRange(text, "for alpha (0 < ALPHA <= 1)");
     }

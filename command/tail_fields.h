@@ -1,8 +1,9 @@
 // The fields of the tail questions, asked beside the calculation: the
 // p-value P(chi-square >= x), the lower tail P(chi-square <= x) and the
-// critical value, the x whose upper tail is alpha. Each field is read by the
-// same conversion as the chi-square field of the calculation (so the degrees
-// of freedom may be 2.5), then checked against what the distribution covers.
+// critical value, the x whose upper tail is alpha. Each field takes the texts
+// of the chi-square field of the calculation, with its error messages (so the
+// degrees of freedom may be 2.5), and its value is the text's rounded once to
+// double; then it is checked against what the distribution covers.
 #pragma once
 
 #include <string_view>

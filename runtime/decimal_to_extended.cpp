@@ -37,7 +37,8 @@ ExtendedResult Overflow() { return {{}, Fault::kOverflow}; }
 
 // Nonzero `digits` without trailing zeros, times 10^exponent, with
 // `beyond` telling whether nonzero digits were cut off after them.
-ExtendedResult RoundExactly(std::string_view digits, std::int64_t exponent, bool beyond) {
+ExtendedResult RoundExactly(std::string_view digits, std::int64_t exponent, bool beyond,
+                            DecimalRounding rounding) {
     // The value is numerator / denominator * 2^exponent.
     BigUnsigned numerator = BigUnsigned::FromDecimal(digits);
     BigUnsigned denominator(1);
@@ -72,14 +73,18 @@ ExtendedResult RoundExactly(std::string_view digits, std::int64_t exponent, bool
         }
     }
 
-    // Nearest, ties to even; a tie with nonzero digits cut off is above.
-    remainder.ShiftLeft(1);
-    const auto against_half = remainder <=> denominator;
-    const bool round_up =
-        against_half > 0 || (against_half == 0 && (beyond || (significand & 1) != 0));
-    if (round_up && ++significand == 0) {
-        significand = kIntegerBit;
-        ++unit;
+    if (rounding == DecimalRounding::kToOdd) {
+        if (!remainder.IsZero() || beyond) significand |= 1;
+    } else {
+        // Nearest, ties to even; a tie with nonzero digits cut off is above.
+        remainder.ShiftLeft(1);
+        const auto against_half = remainder <=> denominator;
+        const bool round_up =
+            against_half > 0 || (against_half == 0 && (beyond || (significand & 1) != 0));
+        if (round_up && ++significand == 0) {
+            significand = kIntegerBit;
+            ++unit;
+        }
     }
 
     // Below the integer bit the unit is the denormals' one.
@@ -90,7 +95,8 @@ ExtendedResult RoundExactly(std::string_view digits, std::int64_t exponent, bool
 
 }  // namespace
 
-ExtendedResult DecimalToExtended(std::string_view digits, std::int64_t exponent) {
+ExtendedResult DecimalToExtended(std::string_view digits, std::int64_t exponent,
+                                 DecimalRounding rounding) {
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) return {};
     digits.remove_prefix(first);
@@ -107,7 +113,7 @@ ExtendedResult DecimalToExtended(std::string_view digits, std::int64_t exponent)
         digits = digits.substr(0, kDecidingDigits);
     }
     digits = digits.substr(0, digits.find_last_not_of('0') + 1);
-    return RoundExactly(digits, order - static_cast<std::int64_t>(digits.size()), beyond);
+    return RoundExactly(digits, order - static_cast<std::int64_t>(digits.size()), beyond, rounding);
 }
 
 }  // namespace rt

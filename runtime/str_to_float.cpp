@@ -20,7 +20,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-Extended StrToFloat(std::string_view text, char separator) {
+Extended StrToFloat(std::string_view text, char separator, DecimalRounding rounding) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
@@ -72,9 +72,10 @@ Extended StrToFloat(std::string_view text, char separator) {
     std::string digits;
     digits.reserve(integer_part.size() + fraction_digits.size());
     digits.append(integer_part).append(fraction_digits);
-    const ExtendedResult read =
-        DecimalToExtended(digits, static_cast<std::int64_t>(exponent) -
-                                      static_cast<std::int64_t>(fraction_digits.size()));
+    const ExtendedResult read = DecimalToExtended(
+        digits,
+        static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(fraction_digits.size()),
+        rounding);
     if (read.fault != Fault::kNone) RaiseInvalid(text);
     const Extended value = Extended::FromBits(read.value);
     return negative ? -value : value;

@@ -60,6 +60,29 @@ TEST(StrToFloat, ExponentDigitsAreTakenWhileBelowFiveHundred) {
     EXPECT_THROW(rt::StrToFloat("1e4933", '.'), rt::EConvertError);
 }
 
+// Texts whose nearest extended value is a midpoint between two doubles:
+// rounded to nearest twice they go to the even double, which may lie on the
+// wrong side; rounded to odd first they go where strtod puts them, in the
+// double's normal and subnormal range.
+TEST(StrToFloat, RoundedToOddReadsAsOneRoundingToDouble) {
+    struct Case {
+        const char* text;
+        double once;   // the text rounded to double at once
+        double twice;  // through the nearest extended value
+    };
+    const Case cases[] = {
+        {"33.842333", 0x1.0ebd19157abb9p+5, 0x1.0ebd19157abb8p+5},
+        {"61.027393", 0x1.e83819d2391d5p+5, 0x1.e83819d2391d6p+5},
+        {"85.794041", 0x1.572d19157abb9p+6, 0x1.572d19157abb8p+6},
+        {"7.45205103e-310", 0x0.0892e1f9f210bp-1022, 0x0.0892e1f9f210ap-1022},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rt::ToDouble(rt::StrToFloat(c.text, '.', rt::DecimalRounding::kToOdd)), c.once)
+            << c.text;
+        EXPECT_EQ(rt::ToDouble(rt::StrToFloat(c.text, '.')), c.twice) << c.text;
+    }
+}
+
 TEST(StrToFloat, RejectsEveryOtherTextWithTheWholeTextInTheMessage) {
     const char* rejected[] = {"",     "   ",   "-",       "e5",      "+E1", "3 .84", "- 3.84",
                               "3,84", "1,000", "$10",     "0x10",    "INF", "NAN",   "\t3",

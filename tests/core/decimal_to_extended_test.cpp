@@ -209,6 +209,27 @@ INSTANTIATE_TEST_SUITE_P(Normals, MidpointsBetween,
                                          Neighbours{"largest_and_beyond", kAllOnes, kLargestField}),
                          NameOf);
 
+// Rounded to odd: an exact value stays as it is, an inexact one gets the
+// neighbour whose last bit is set, whichever is nearer, also below a tie and
+// with a nonzero digit far beyond the deciding ones.
+TEST(DecimalToExtendedToOdd, ExactStaysInexactGetsTheOddNeighbour) {
+    const auto odd = [](std::string_view digits, std::int64_t exponent) {
+        return Shown(DecimalToExtended(digits, exponent, rt::DecimalRounding::kToOdd));
+    };
+    EXPECT_EQ(odd("5", -1), Shown(Bits(kIntegerBit, 16382)));
+    EXPECT_EQ(odd("3", 0), Shown(Bits(0xC000000000000000, 16384)));
+    // 0.1 = 0xCCCC...CCCC|CCC... x 2^-67: to nearest it rounds up to ...CD.
+    EXPECT_EQ(odd("1", -1), Shown(Bits(0xCCCCCCCCCCCCCCCD, 16379)));
+    EXPECT_EQ(Converted("1", -1), Shown(Bits(0xCCCCCCCCCCCCCCCD, 16379)));
+    // 0.3 = 0x9999...9999|99... x 2^-65: to nearest ...9A, to odd ...99.
+    EXPECT_EQ(odd("3", -1), Shown(Bits(0x9999999999999999, 16381)));
+    EXPECT_EQ(Converted("3", -1), Shown(Bits(0x999999999999999A, 16381)));
+    std::string past_the_deciding_digits = "1" + std::string(20000, '0') + "1";
+    EXPECT_EQ(odd(past_the_deciding_digits, -20001), Shown(Bits(kIntegerBit | 1, 16383)));
+    EXPECT_EQ(odd("9", 4933), Shown(kOverflow));
+    EXPECT_EQ(odd("1", -5000), Shown(kZero));
+}
+
 // A text pasted into the field can hold 16 million digits.
 constexpr std::size_t kPastedDigits = std::size_t{16} << 20;
 constexpr auto kPastedExponent = static_cast<std::int64_t>(kPastedDigits);

@@ -216,6 +216,9 @@ TAIL_ROWS = {
         (b'40 1', b'2.539628589470865e-10'),
         (b'6.635\t1', b'0.009999419574042524'),
         (b'0.5 2.5', b'0.8638836284585888'),  # DF need not be whole
+        # Read once to double: through the nearest extended value, 33.842333
+        # would become the double below and give 0.17067868074342576.
+        (b'33.842333 27', b'0.17067868074342554'),
         (b'361 361', b'0.49010163625190806'),  # a 20 x 20 table
         (b'1e7 1e7', b'0.4999405291960622'),  # the largest DF, in the bulk
         (b'1460 1', b'1.92528e-319'),  # subnormal: fewer digits
