@@ -70,6 +70,47 @@ inline const Extended kUnknown = Extended::FromBits({0x8000000000000000, 16383 +
 inline Extended Magnitude(Extended x) { return Abs(x); }
 inline Extended Magnitude(ExtendedPair x) { return Abs(x.hi); }
 
+// The parts of the factor that depend on the shape alone, for a >= 8.
+template <typename Real>
+struct ShapeTerms {
+    Real shape;
+    Real half_log;  // ln(a / 2pi) / 2
+    Real stirling;  // S(a)
+    Real log_a;     // only when has_log_a
+    bool has_log_a;
+};
+
+inline bool SameShape(Extended a, Extended b) { return a == b; }
+inline bool SameShape(ExtendedPair a, ExtendedPair b) { return a.hi == b.hi && a.lo == b.lo; }
+
+// The shape's parts, kept for the last shape asked for: the quantile's steps
+// ask for one shape again and again. The same values as formed afresh.
+template <typename Real>
+const ShapeTerms<Real>& TermsOfShape(Real a, bool with_log_a) {
+    using P = Precision<Real>;
+    thread_local ShapeTerms<Real> last{Real(0.0), Real(0.0), Real(0.0), Real(0.0), false};
+    if (!SameShape(last.shape, a)) {
+        last = {a, Real(0.5) * Log(a * P::InverseTwoPi()), rt::StirlingRemainder(a), Real(0.0),
+                false};
+    }
+    if (with_log_a && !last.has_log_a) {
+        last.log_a = Log(a);
+        last.has_log_a = true;
+    }
+    return last;
+}
+
+// ln Gamma(shape) as a pair, kept for the last shape likewise.
+inline ExtendedPair LogGammaOfShape(Extended shape) {
+    thread_local Extended last_shape(0.0);
+    thread_local ExtendedPair last_value(0.0);
+    if (!(last_shape == shape)) {
+        last_value = rt::LogGammaAsPair(shape);
+        last_shape = shape;
+    }
+    return last_value;
+}
+
 // ln(z^a e^-z / Gamma(a)), or with Gamma(a + 1) when `lower`, with its
 // absolute error bound in units.
 template <typename Real>
@@ -86,13 +127,12 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
         const bool near = !(eta < Real(-0.5)) && eta < Real(0.5625);
         const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
         const Real scaled = a * deviation;
-        const Real half_log = Real(0.5) * Log(a * P::InverseTwoPi());
-        Real log = scaled + half_log - rt::StirlingRemainder(a);
-        Extended rest = Magnitude(half_log) + Extended(1.0);
+        const ShapeTerms<Real>& terms = TermsOfShape(a, lower);
+        Real log = scaled + terms.half_log - terms.stirling;
+        Extended rest = Magnitude(terms.half_log) + Extended(1.0);
         if (lower) {
-            const Real log_a = Log(a);
-            log = log - log_a;
-            rest = rest + Magnitude(log_a);
+            log = log - terms.log_a;
+            rest = rest + Magnitude(terms.log_a);
         }
         return {log, Extended(near ? 5.0 : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
@@ -105,7 +145,7 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
         const ExtendedPair log_z = rt::LogAsPair(z);
         const ExtendedPair product = rt::TwoProduct(a, log_z.hi);
         const ExtendedPair power = {product.hi, product.lo + a * log_z.lo};
-        const ExtendedPair log = power - ExtendedPair(z) - rt::LogGammaAsPair(shape);
+        const ExtendedPair log = power - ExtendedPair(z) - LogGammaOfShape(shape);
         return {log.hi, (a + shape + Extended(12.0)) * Extended(0.25) + Extended(1.0), log.lo};
     } else {
         // ln Gamma within 2^-118 (|ln Gamma| + 4 |ln a| + 64), a few
