@@ -257,13 +257,47 @@ Bounded<Real> UpperFraction(Real a, Real z) {
     }
 }
 
-// e^log * factor with the bounds of both, plus the exponential's and the
-// product's roundings.
+// ln(z^a e^-z / Gamma(a)) and e^ of its value.
 template <typename Real>
-Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
-    Real scale = Exp(log.value);
+struct UpperFactor {
+    Bounded<Real> log;
+    Real exp;
+};
+
+// The upper factor, kept in extended for the last (a, z): the quantile's
+// step asks for it again for the density after the tail. The same values as
+// formed afresh.
+template <typename Real>
+UpperFactor<Real> UpperPrefactor(Real a, Real z) {
+    if constexpr (std::is_same_v<Real, Extended>) {
+        thread_local Extended last_a(0.0);  // no shape is 0: nothing kept yet
+        thread_local Extended last_z(0.0);
+        thread_local UpperFactor<Extended> last{};
+        if (!(last_a == a && last_z == z)) {
+            const Bounded<Extended> log = LogPrefactor(a, z, false);
+            last = {log, Exp(log.value)};
+            last_a = a;
+            last_z = z;
+        }
+        return last;
+    } else {
+        const Bounded<Real> log = LogPrefactor(a, z, false);
+        return {log, Exp(log.value)};
+    }
+}
+
+// e^log * factor with the bounds of both, plus the exponential's and the
+// product's roundings; `exp` is e^log.value.
+template <typename Real>
+Bounded<Real> ScaledExp(const Bounded<Real>& log, Real exp, const Bounded<Real>& factor) {
+    Real scale = exp;
     if (log.low != Extended(0.0)) scale = scale * (Real(1.0) + Real(log.low));
     return {scale * factor.value, log.units + factor.units + Extended(2.0)};
+}
+
+template <typename Real>
+Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
+    return ScaledExp(log, Exp(log.value), factor);
 }
 
 // 1 - t for t < 1, its bound grown by t / (1 - t).
@@ -381,7 +415,8 @@ Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
         const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));
         return upper ? Complement(p) : p;
     }
-    const Bounded<Real> q = ScaledExp(LogPrefactor(a, z, false), UpperFraction(a, z));
+    const UpperFactor<Real> factor = UpperPrefactor(a, z);
+    const Bounded<Real> q = ScaledExp(factor.log, factor.exp, UpperFraction(a, z));
     return upper ? q : Complement(q);
 }
 
