@@ -38,6 +38,8 @@ struct Precision<Extended> {
     static Extended Approximate(Extended x) { return x; }
     static Extended Log1pMinusX(Extended x) { return rt::Log1pMinusX(x); }
     static Extended InverseTwoPi() { return ToExtended(rt::pair_constants::kInverse2Pi); }
+    // a (ln(1 + eta) - eta)'s units of itself for -1/2 <= eta < 9/16.
+    static constexpr double kNearUnits = 4;
 };
 
 // The pair operations, e^x, ln x and ln Gamma keep their errors below
@@ -50,6 +52,7 @@ struct Precision<ExtendedPair> {
     // callers multiply it by a <= 5 * 10^6 < 2^23 and need it absolutely.
     static ExtendedPair Log1pMinusX(ExtendedPair x) { return Log(ExtendedPair(1.0) + x) - x; }
     static ExtendedPair InverseTwoPi() { return rt::pair_constants::kInverse2Pi; }
+    static constexpr double kNearUnits = 5;
 };
 
 // A value with its relative error bound in units of Precision<Real>::Unit().
@@ -122,7 +125,11 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
         // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (2 units
         // for -1/2 <= eta < 9/16, 5 beyond; below -1/2, ln(z / a) - eta) and
         // the product's half: 5 or 8 units of it; the rest, ln(a / 2pi) / 2,
-        // S(a) and ln a, 4 units of theirs.
+        // S(a) and ln a, 4 units of theirs. In extended, for -1/2 <= eta <
+        // 9/16, z - a is exact (a/2 <= z <= 2a) and the quotient's half unit
+        // grows by eta^2 / ((1 + eta) |ln(1 + eta) - eta|) <= 2.59 (at
+        // eta = -1/2; 2 at 0): 1.3 units, with the form's 2 and the
+        // product's half 3.8, counted as 4 (Precision::kNearUnits).
         const Real eta = (z - a) / a;
         const bool near = !(eta < Real(-0.5)) && eta < Real(0.5625);
         const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
@@ -134,7 +141,8 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
             log = log - terms.log_a;
             rest = rest + Magnitude(terms.log_a);
         }
-        return {log, Extended(near ? 5.0 : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
+        return {log,
+                Extended(near ? P::kNearUnits : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
     const Real shape = lower ? a + Real(1.0) : a;
     if constexpr (std::is_same_v<Real, Extended>) {
