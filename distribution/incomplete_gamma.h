@@ -231,7 +231,9 @@ Bounded<Real> UpperFraction(Real a, Real z) {
     Real d = Real(1.0) / b;
     Real h = d;
     Extended count(0.0);
-    for (Real i = Real(1.0);; i = i + Real(1.0)) {
+    // i counts in extended: a whole number, exact there, and the same pair.
+    for (Extended step(1.0);; step = step + Extended(1.0)) {
+        const Real i = Real(step);
         const Real an = -(i * (i - a));
         b = b + Real(2.0);
         d = an * d + b;
