@@ -38,6 +38,8 @@ struct Precision<Extended> {
     static Extended Approximate(Extended x) { return x; }
     static Extended Log1pMinusX(Extended x) { return rt::Log1pMinusX(x); }
     static Extended InverseTwoPi() { return ToExtended(rt::pair_constants::kInverse2Pi); }
+    // a (ln(1 + eta) - eta)'s units of itself for -1/2 <= eta < 9/16.
+    static constexpr double kNearUnits = 4;
 };
 
 // The pair operations, e^x, ln x and ln Gamma keep their errors below
@@ -50,6 +52,7 @@ struct Precision<ExtendedPair> {
     // callers multiply it by a <= 5 * 10^6 < 2^23 and need it absolutely.
     static ExtendedPair Log1pMinusX(ExtendedPair x) { return Log(ExtendedPair(1.0) + x) - x; }
     static ExtendedPair InverseTwoPi() { return rt::pair_constants::kInverse2Pi; }
+    static constexpr double kNearUnits = 5;
 };
 
 // A value with its relative error bound in units of Precision<Real>::Unit().
@@ -70,6 +73,47 @@ inline const Extended kUnknown = Extended::FromBits({0x8000000000000000, 16383 +
 inline Extended Magnitude(Extended x) { return Abs(x); }
 inline Extended Magnitude(ExtendedPair x) { return Abs(x.hi); }
 
+// The parts of the factor that depend on the shape alone, for a >= 8.
+template <typename Real>
+struct ShapeTerms {
+    Real shape;
+    Real half_log;  // ln(a / 2pi) / 2
+    Real stirling;  // S(a)
+    Real log_a;     // only when has_log_a
+    bool has_log_a;
+};
+
+inline bool SameShape(Extended a, Extended b) { return a == b; }
+inline bool SameShape(ExtendedPair a, ExtendedPair b) { return a.hi == b.hi && a.lo == b.lo; }
+
+// The shape's parts, kept for the last shape asked for: the quantile's steps
+// ask for one shape again and again. The same values as formed afresh.
+template <typename Real>
+const ShapeTerms<Real>& TermsOfShape(Real a, bool with_log_a) {
+    using P = Precision<Real>;
+    thread_local ShapeTerms<Real> last{Real(0.0), Real(0.0), Real(0.0), Real(0.0), false};
+    if (!SameShape(last.shape, a)) {
+        last = {a, Real(0.5) * Log(a * P::InverseTwoPi()), rt::StirlingRemainder(a), Real(0.0),
+                false};
+    }
+    if (with_log_a && !last.has_log_a) {
+        last.log_a = Log(a);
+        last.has_log_a = true;
+    }
+    return last;
+}
+
+// ln Gamma(shape) as a pair, kept for the last shape likewise.
+inline ExtendedPair LogGammaOfShape(Extended shape) {
+    thread_local Extended last_shape(0.0);
+    thread_local ExtendedPair last_value(0.0);
+    if (!(last_shape == shape)) {
+        last_value = rt::LogGammaAsPair(shape);
+        last_shape = shape;
+    }
+    return last_value;
+}
+
 // ln(z^a e^-z / Gamma(a)), or with Gamma(a + 1) when `lower`, with its
 // absolute error bound in units.
 template <typename Real>
@@ -81,20 +125,24 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
         // 2 units of |a (ln(1 + eta) - eta)|, plus the form's own (2 units
         // for -1/2 <= eta < 9/16, 5 beyond; below -1/2, ln(z / a) - eta) and
         // the product's half: 5 or 8 units of it; the rest, ln(a / 2pi) / 2,
-        // S(a) and ln a, 4 units of theirs.
+        // S(a) and ln a, 4 units of theirs. In extended, for -1/2 <= eta <
+        // 9/16, z - a is exact (a/2 <= z <= 2a) and the quotient's half unit
+        // grows by eta^2 / ((1 + eta) |ln(1 + eta) - eta|) <= 2.59 (at
+        // eta = -1/2; 2 at 0): 1.3 units, with the form's 2 and the
+        // product's half 3.8, counted as 4 (Precision::kNearUnits).
         const Real eta = (z - a) / a;
         const bool near = !(eta < Real(-0.5)) && eta < Real(0.5625);
         const Real deviation = eta < Real(-0.5) ? Log(z / a) - eta : P::Log1pMinusX(eta);
         const Real scaled = a * deviation;
-        const Real half_log = Real(0.5) * Log(a * P::InverseTwoPi());
-        Real log = scaled + half_log - rt::StirlingRemainder(a);
-        Extended rest = Magnitude(half_log) + Extended(1.0);
+        const ShapeTerms<Real>& terms = TermsOfShape(a, lower);
+        Real log = scaled + terms.half_log - terms.stirling;
+        Extended rest = Magnitude(terms.half_log) + Extended(1.0);
         if (lower) {
-            const Real log_a = Log(a);
-            log = log - log_a;
-            rest = rest + Magnitude(log_a);
+            log = log - terms.log_a;
+            rest = rest + Magnitude(terms.log_a);
         }
-        return {log, Extended(near ? 5.0 : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
+        return {log,
+                Extended(near ? P::kNearUnits : 8.0) * Magnitude(scaled) + Extended(4.0) * rest};
     }
     const Real shape = lower ? a + Real(1.0) : a;
     if constexpr (std::is_same_v<Real, Extended>) {
@@ -105,7 +153,7 @@ Bounded<Real> LogPrefactor(Real a, Real z, bool lower) {
         const ExtendedPair log_z = rt::LogAsPair(z);
         const ExtendedPair product = rt::TwoProduct(a, log_z.hi);
         const ExtendedPair power = {product.hi, product.lo + a * log_z.lo};
-        const ExtendedPair log = power - ExtendedPair(z) - rt::LogGammaAsPair(shape);
+        const ExtendedPair log = power - ExtendedPair(z) - LogGammaOfShape(shape);
         return {log.hi, (a + shape + Extended(12.0)) * Extended(0.25) + Extended(1.0), log.lo};
     } else {
         // ln Gamma within 2^-118 (|ln Gamma| + 4 |ln a| + 64), a few
@@ -183,7 +231,9 @@ Bounded<Real> UpperFraction(Real a, Real z) {
     Real d = Real(1.0) / b;
     Real h = d;
     Extended count(0.0);
-    for (Real i = Real(1.0);; i = i + Real(1.0)) {
+    // i counts in extended: a whole number, exact there, and the same pair.
+    for (Extended step(1.0);; step = step + Extended(1.0)) {
+        const Real i = Real(step);
         const Real an = -(i * (i - a));
         b = b + Real(2.0);
         d = an * d + b;
@@ -217,13 +267,47 @@ Bounded<Real> UpperFraction(Real a, Real z) {
     }
 }
 
-// e^log * factor with the bounds of both, plus the exponential's and the
-// product's roundings.
+// ln(z^a e^-z / Gamma(a)) and e^ of its value.
 template <typename Real>
-Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
-    Real scale = Exp(log.value);
+struct UpperFactor {
+    Bounded<Real> log;
+    Real exp;
+};
+
+// The upper factor, kept in extended for the last (a, z): the quantile's
+// step asks for it again for the density after the tail. The same values as
+// formed afresh.
+template <typename Real>
+UpperFactor<Real> UpperPrefactor(Real a, Real z) {
+    if constexpr (std::is_same_v<Real, Extended>) {
+        thread_local Extended last_a(0.0);  // no shape is 0: nothing kept yet
+        thread_local Extended last_z(0.0);
+        thread_local UpperFactor<Extended> last{};
+        if (!(last_a == a && last_z == z)) {
+            const Bounded<Extended> log = LogPrefactor(a, z, false);
+            last = {log, Exp(log.value)};
+            last_a = a;
+            last_z = z;
+        }
+        return last;
+    } else {
+        const Bounded<Real> log = LogPrefactor(a, z, false);
+        return {log, Exp(log.value)};
+    }
+}
+
+// e^log * factor with the bounds of both, plus the exponential's and the
+// product's roundings; `exp` is e^log.value.
+template <typename Real>
+Bounded<Real> ScaledExp(const Bounded<Real>& log, Real exp, const Bounded<Real>& factor) {
+    Real scale = exp;
     if (log.low != Extended(0.0)) scale = scale * (Real(1.0) + Real(log.low));
     return {scale * factor.value, log.units + factor.units + Extended(2.0)};
+}
+
+template <typename Real>
+Bounded<Real> ScaledExp(const Bounded<Real>& log, const Bounded<Real>& factor) {
+    return ScaledExp(log, Exp(log.value), factor);
 }
 
 // 1 - t for t < 1, its bound grown by t / (1 - t).
@@ -341,7 +425,8 @@ Bounded<Real> IncompleteGamma(Real a, Real z, bool upper) {
         const Bounded<Real> p = ScaledExp(LogPrefactor(a, z, true), LowerSeries(a, z));
         return upper ? Complement(p) : p;
     }
-    const Bounded<Real> q = ScaledExp(LogPrefactor(a, z, false), UpperFraction(a, z));
+    const UpperFactor<Real> factor = UpperPrefactor(a, z);
+    const Bounded<Real> q = ScaledExp(factor.log, factor.exp, UpperFraction(a, z));
     return upper ? q : Complement(q);
 }
 

@@ -120,7 +120,7 @@ Root Solve(Extended a, Extended t, bool upper) {
             } else {
                 high = z;
             }
-            density = rt::Exp(LogPrefactor(a, z, false).value) / z;
+            density = UpperPrefactor(a, z).exp / z;
             if (g == Extended(0.0)) return at(z, z);
             if (density > Extended(0.0)) {
                 Extended move = g * value / (z * density);

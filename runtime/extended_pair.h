@@ -22,20 +22,20 @@ struct ExtendedPair {
 namespace pair_detail {
 
 // s + e = a + b exactly (Knuth).
-inline ExtendedPair TwoSum(Extended a, Extended b) {
+[[gnu::always_inline]] inline ExtendedPair TwoSum(Extended a, Extended b) {
     const Extended s = a + b;
     const Extended bb = s - a;
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // s + e = a + b exactly for |a| >= |b| or a = 0 (Dekker).
-inline ExtendedPair FastTwoSum(Extended a, Extended b) {
+[[gnu::always_inline]] inline ExtendedPair FastTwoSum(Extended a, Extended b) {
     const Extended s = a + b;
     return {s, b - (s - a)};
 }
 
 // a = hi + lo, each with at most 32 significant bits (Veltkamp).
-inline ExtendedPair Split(Extended a) {
+[[gnu::always_inline]] inline ExtendedPair Split(Extended a) {
     const Extended c = Extended(4294967297.0) * a;  // 2^32 + 1
     const Extended hi = c - (c - a);
     return {hi, a - hi};
@@ -44,7 +44,7 @@ inline ExtendedPair Split(Extended a) {
 }  // namespace pair_detail
 
 // p + e = a * b exactly, for products in the normal range (Dekker).
-inline ExtendedPair TwoProduct(Extended a, Extended b) {
+[[gnu::always_inline]] inline ExtendedPair TwoProduct(Extended a, Extended b) {
     const Extended p = a * b;
     const ExtendedPair as = pair_detail::Split(a);
     const ExtendedPair bs = pair_detail::Split(b);
@@ -54,17 +54,19 @@ inline ExtendedPair TwoProduct(Extended a, Extended b) {
 
 // Each operation is off by less than 2^-122 of its result (the products and
 // sums of Dekker and Knuth, each ending in one normalising sum).
-inline ExtendedPair operator+(ExtendedPair a, ExtendedPair b) {
+[[gnu::always_inline]] inline ExtendedPair operator+(ExtendedPair a, ExtendedPair b) {
     const ExtendedPair s = pair_detail::TwoSum(a.hi, b.hi);
     const ExtendedPair t = pair_detail::TwoSum(a.lo, b.lo);
     const ExtendedPair u = pair_detail::FastTwoSum(s.hi, s.lo + t.hi);
     return pair_detail::FastTwoSum(u.hi, u.lo + t.lo);
 }
 
-inline ExtendedPair operator-(ExtendedPair a) { return {-a.hi, -a.lo}; }
-inline ExtendedPair operator-(ExtendedPair a, ExtendedPair b) { return a + (-b); }
+[[gnu::always_inline]] inline ExtendedPair operator-(ExtendedPair a) { return {-a.hi, -a.lo}; }
+[[gnu::always_inline]] inline ExtendedPair operator-(ExtendedPair a, ExtendedPair b) {
+    return a + (-b);
+}
 
-inline ExtendedPair operator*(ExtendedPair a, ExtendedPair b) {
+[[gnu::always_inline]] inline ExtendedPair operator*(ExtendedPair a, ExtendedPair b) {
     const ExtendedPair p = TwoProduct(a.hi, b.hi);
     return pair_detail::FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
@@ -72,7 +74,7 @@ inline ExtendedPair operator*(ExtendedPair a, ExtendedPair b) {
 // q1 = a / b to 2^-64, the remainder a - b q1 formed as a pair, and its
 // quotient q2 added: the error is q2's own, 2^-64 of 2^-63 of the result,
 // with the remainder's 2^-122.
-inline ExtendedPair operator/(ExtendedPair a, ExtendedPair b) {
+[[gnu::always_inline]] inline ExtendedPair operator/(ExtendedPair a, ExtendedPair b) {
     const Extended q1 = a.hi / b.hi;
     const ExtendedPair p = TwoProduct(b.hi, q1);
     // a - b q1: the high parts nearly cancel, exactly (Sterbenz).
