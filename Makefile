@@ -50,8 +50,10 @@ build-all:
 # The core and lines suites with the extended format in software; the tests
 # again with AddressSanitizer and UndefinedBehaviorSanitizer, the end-to-end
 # and package ones left out.
-test-soft test-sanitized: test-%:
-	$(call workflow,$(subst sanitized,asan,$*))
+test-soft:
+	$(call workflow,soft)
+test-sanitized:
+	$(call workflow,asan)
 
 # libFuzzer targets (clang): `make test` runs each for a few seconds from its
 # committed corpus alone, `make fuzz` for FUZZ_SECONDS each on a corpus kept
