@@ -9,13 +9,11 @@ separator comes from.
 """
 import argparse
 import os
-import stat
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lines'))
-import chisq_lines_command_test as linux  # noqa: E402
+import table_under_runner as table  # noqa: E402
 
 # Rows left out, by build.
 NODE_OPENS_NULL = ('node opens /dev/null on a closed descriptor 0, 1 or 2 before the program '
@@ -82,17 +80,6 @@ def emulated_case(case, build):
     return case
 
 
-def launcher(folder, name, runner, tool):
-    """A script that starts the tool under the emulator: the rows' shell
-    command lines name one program."""
-    path = os.path.join(folder, name)
-    with open(path, 'w') as f:
-        f.write('#!/bin/sh\nexec %s "%s" "$@"\n' % (
-            ' '.join('"%s"' % part for part in runner), os.path.abspath(tool)))
-    os.chmod(path, stat.S_IRWXU)
-    return path
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--build', required=True, choices=sorted(LEFT_OUT))
@@ -102,44 +89,16 @@ def main():
     parser.add_argument('--version', required=True)
     options = parser.parse_args()
 
-    failed = run = 0
-    with tempfile.TemporaryDirectory() as folder:
-        tools = {'plain': launcher(folder, 'chisq-lines', options.runner, options.tool),
-                 'heap_capped': launcher(folder, 'chisq-lines-heap-capped', options.runner,
-                                         options.heap_capped_tool)}
-        inputs = os.path.join(folder, 'inputs')
-        os.mkdir(inputs)
-        for name, content in linux.FILES.items():
-            if content is None:
-                os.mkdir(os.path.join(inputs, name))
-            else:
-                with open(os.path.join(inputs, name), 'wb') as f:
-                    f.write(content)
-
-        for case in linux.CASES:
-            if case.name == '--version':
-                case.out = linux.VERSION % options.version.encode()
-            row = emulated_case(case, options.build)
-            if isinstance(row, str):
-                print('left out %s: %s' % (case.name, row))
-                continue
-            problems = linux.check(row, *linux.run(row, tools, inputs))
-            run += 1
-            print('%s %s' % ('FAIL' if problems else 'ok  ', row.name))
-            for problem in problems:
-                print('     ' + problem)
-            failed += bool(problems)
-
-        if options.build == 'wasm':
-            for name, variables, separator in NODE_LOCALES:
-                problems = check_node_locale(tools['plain'], variables, separator)
-                run += 1
-                print('%s locale: %s' % ('FAIL' if problems else 'ok  ', name))
-                for problem in problems:
-                    print('     ' + problem)
-                failed += bool(problems)
-    print('%d of %d cases failed' % (failed, run) if failed else 'all %d cases passed' % run)
-    return 1 if failed else 0
+    own_rows = []
+    if options.build == 'wasm':
+        own_rows = [('locale: ' + name,
+                     lambda tools, inputs, variables=variables, separator=separator:
+                     check_node_locale(tools['plain'], variables, separator))
+                    for name, variables, separator in NODE_LOCALES]
+    return table.run_table(options.runner,
+                           {'plain': options.tool, 'heap_capped': options.heap_capped_tool},
+                           options.version, lambda case: emulated_case(case, options.build),
+                           own_rows)
 
 
 if __name__ == '__main__':

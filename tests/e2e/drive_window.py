@@ -916,13 +916,21 @@ def measure_paste(program, runs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
+    parser.add_argument("--list", action="store_true",
+                        help="print the scenarios that are tests, one a line, and end")
+    parser.add_argument("--program")
     parser.add_argument("--artifacts", default="e2e-artifacts")
     parser.add_argument("--low-count-limit-program",
                         help="the copy of the program whose Calc reaches the iteration limit")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + sorted(PLAIN_SCENARIOS) + ["measure", "measure_paste"])
+    parser.add_argument("scenario", nargs="?",
+                        choices=sorted(SCENARIOS) + sorted(PLAIN_SCENARIOS) + ["measure", "measure_paste"])
     parser.add_argument("runs", nargs="?", type=int, default=10)
     args = parser.parse_args()
+    if args.list:
+        print("\n".join(sorted(SCENARIOS) + sorted(PLAIN_SCENARIOS)))
+        return 0
+    if not args.program or not args.scenario:
+        parser.error("--program and a scenario are needed")
     program = os.path.abspath(args.program)
     missing = [t for t in ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "xwininfo",
                            "wmctrl", "convert", "import", "fc-match") if not shutil.which(t)]

@@ -9,12 +9,11 @@ the escaping on a console.
 import argparse
 import os
 import re
-import stat
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lines'))
 import chisq_lines_command_test as linux  # noqa: E402
+import table_under_runner as table  # noqa: E402
 
 LEFT_OUT = {
     'standard input a folder':
@@ -83,49 +82,10 @@ def main():
     parser.add_argument('--tool', required=True)
     parser.add_argument('--version', required=True)
     options = parser.parse_args()
-
-    failed = run = 0
-    with tempfile.TemporaryDirectory() as folder:
-        # The rows' shell command lines name one program: a script that
-        # starts the tool under Wine.
-        launcher = os.path.join(folder, 'chisq-lines-under-wine')
-        with open(launcher, 'w') as f:
-            f.write('#!/bin/sh\nexec "%s" "%s" "%s" "$@"\n' % (
-                os.path.abspath(options.runner[0]), os.path.abspath(options.runner[1]),
-                os.path.abspath(options.tool)))
-        os.chmod(launcher, stat.S_IRWXU)
-        tools = {'plain': launcher, 'heap_capped': None}
-        inputs = os.path.join(folder, 'inputs')
-        os.mkdir(inputs)
-        for name, content in linux.FILES.items():
-            if content is None:
-                os.mkdir(os.path.join(inputs, name))
-            else:
-                with open(os.path.join(inputs, name), 'wb') as f:
-                    f.write(content)
-
-        for case in linux.CASES:
-            if case.name == '--version':
-                case.out = linux.VERSION % options.version.encode()
-            row = windows_case(case)
-            if isinstance(row, str):
-                print('left out %s: %s' % (case.name, row))
-                continue
-            problems = linux.check(row, *linux.run(row, tools, inputs))
-            run += 1
-            print('%s %s' % ('FAIL' if problems else 'ok  ', row.name))
-            for problem in problems:
-                print('     ' + problem)
-            failed += bool(problems)
-
-        problems = check_console(tools, inputs)
-        run += 1
-        print('%s %s' % ('FAIL' if problems else 'ok  ', 'control characters escaped on a console'))
-        for problem in problems:
-            print('     ' + problem)
-        failed += bool(problems)
-    print('%d of %d cases failed' % (failed, run) if failed else 'all %d cases passed' % run)
-    return 1 if failed else 0
+    return table.run_table([os.path.abspath(part) for part in options.runner],
+                           {'plain': options.tool, 'heap_capped': None}, options.version,
+                           windows_case,
+                           [('control characters escaped on a console', check_console)])
 
 
 if __name__ == '__main__':

@@ -1360,6 +1360,11 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::wstring> rest;
     for (int i = 1; i < argc; ++i) {
         const std::wstring arg = argv[i];
+        if (arg == L"--list") {
+            // The scenarios that are tests, one a line; measure_paste is not one.
+            for (const auto& [name, run] : Scenarios()) std::printf("%s\n", name.c_str());
+            return 0;
+        }
         if (arg == L"--program" && i + 1 < argc) {
             programs.program = FullPath(argv[++i]);
         } else if (arg == L"--low-count-limit-program" && i + 1 < argc) {
@@ -1371,7 +1376,7 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
     if (programs.program.empty() || rest.empty()) {
-        std::fprintf(stderr, "usage: drive_window --program EXE [...] SCENARIO\n");
+        std::fprintf(stderr, "usage: drive_window --program EXE [...] SCENARIO | --list\n");
         return 2;
     }
     const std::string scenario = Utf8(rest[0]);
