@@ -1,7 +1,6 @@
 #include "distribution/correct_rounding.h"
 
-#include <cstdint>
-#include <cstring>
+#include "runtime/double_bits.h"
 
 namespace dist {
 namespace {
@@ -9,22 +8,10 @@ namespace {
 using rt::Extended;
 using rt::ExtendedPair;
 
-// The next double above d >= 0.
-double NextUp(double d) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    ++bits;
-    std::memcpy(&d, &bits, sizeof bits);
-    return d;
-}
+// The doubles next to d >= 0 (d > 0 for NextDown), from its bit pattern.
+double NextUp(double d) { return rt::DoubleOfBits(rt::BitsOfDouble(d) + 1); }
 
-double NextDown(double d) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    --bits;
-    std::memcpy(&d, &bits, sizeof bits);
-    return d;
-}
+double NextDown(double d) { return rt::DoubleOfBits(rt::BitsOfDouble(d) - 1); }
 
 // The midpoint between `d`, x rounded, and its neighbour on x's side, and
 // whether x lies on one (then x is exactly halfway between two doubles).
